@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+
+class QImage;
+class QWidget;
+
+enum class TMouseButton { Left, Right, Middle };
+
+// Shift state at a mouse event, as bits.
+constexpr int ssShift = 1;
+constexpr int ssCtrl = 2;
+constexpr int ssAlt = 4;
+constexpr int ssLeft = 8;
+constexpr int ssRight = 16;
+constexpr int ssMiddle = 32;
+
+// An image control: a widget that owns a bitmap and hands out its canvas.
+// The bitmap keeps the size it was given; the widget shows it at its top left.
+class TImage {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage();
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    QWidget* Widget() const;
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // The canvas over the bitmap; asking for it gives the image a bitmap.
+    TCanvas* Canvas();
+    QImage* Bitmap();
+    int BitmapWidth() const;
+    int BitmapHeight() const;
+    void SetBitmapWidth(int w);  // keeps the picture at the top left, new area white
+    void SetBitmapHeight(int h);
+
+    // Repaints the widget from the bitmap now.
+    void Update();
+
+    std::function<void(TMouseButton, int shift, int x, int y)> OnMouseDown;
+    std::function<void(int shift, int x, int y)> OnMouseMove;
+    std::function<void(TMouseButton, int shift, int x, int y)> OnMouseUp;
+    std::function<void()> OnResize;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

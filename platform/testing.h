@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+// Test doubles for the desktop services. Each installs itself on
+// construction and puts the previous service back when destroyed.
+
+class MessageRecorder : public MessageService {
+public:
+    struct Call {
+        std::string Text;
+        std::string Caption;
+        int Flags = 0;
+    };
+    MessageRecorder();
+    ~MessageRecorder() override;
+    int Show(const char* text, const char* caption, int flags) override;
+
+    std::vector<Call> Calls;
+    std::deque<int> Answers;  // answered in order; IDOK once they run out
+
+private:
+    MessageService* previous_;
+};
+
+class FileDialogScript : public FileDialogService {
+public:
+    FileDialogScript();
+    ~FileDialogScript() override;
+    bool Run(const FileDialogRequest& request, FileDialogResult& result) override;
+
+    std::vector<FileDialogRequest> Requests;
+    // Answers in order: a path chooses it (with FilterIndex), an empty one cancels.
+    std::deque<FileDialogResult> Answers;
+
+private:
+    FileDialogService* previous_;
+};
+
+class LaunchRecorder : public LauncherService {
+public:
+    struct Call {
+        std::string Program;
+        std::vector<std::string> Arguments;
+    };
+    LaunchRecorder();
+    ~LaunchRecorder() override;
+    bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::string TextEditor() override { return Editor; }
+    bool OpenUrl(const std::string& url) override;
+
+    std::vector<Call> Calls;
+    std::vector<std::string> Urls;
+    std::vector<std::string> Startable;  // programs that start; others fail
+    std::string Editor;
+
+private:
+    LauncherService* previous_;
+};
