@@ -1,0 +1,87 @@
+#include "calc/comfort.h"
+
+#include <cmath>
+
+ComfortConditions ComfortData;
+
+namespace {
+
+// A value below the range, or NaN, becomes the lower bound.
+void Clamp(float& value, float low, float high) {
+    if (!(value >= low))
+        value = low;
+    else if (value > high)
+        value = high;
+}
+
+// The vapour-pressure formula has its pole at -235 degrees C and overflows just
+// below it; colder air temperatures take the vapour pressure of this one,
+// which is zero for all practical purposes (the same floor as the moist-air
+// relations).
+constexpr float LowestVapourTemperature = -200.0f;
+
+} // namespace
+
+int ComputePMV(ComfortConditions& c) {
+    // Every quantity is stored in single precision, and every right-hand side
+    // is evaluated in double and rounded once on storing; operands are
+    // widened explicitly where the expression would otherwise be float.
+    using D = double;
+
+    Clamp(c.Clo, 0, 4);
+    Clamp(c.Met, 0, 4);
+    Clamp(c.Vel, 0, 2);
+    Clamp(c.Mrt, -30, 70);
+    const float TA = c.AirTemp;
+
+    // Vapour pressure of the air, Pa.
+    const float vapourTemp = TA < LowestVapourTemperature ? LowestVapourTemperature : TA;
+    const float PA = D(c.RelHumidity) * 10 * std::exp(16.6536 - 4030.183 / (D(vapourTemp) + 235));
+    const float ICL = 0.155 * c.Clo; // m2 K/W
+    const float M = 58.15 * c.Met;   // W/m2
+    const float MW = M;              // no external work
+    const float FCL = ICL < 0.078 ? 1 + 1.29 * ICL : 1.05 + 0.645 * ICL;
+    const float HCF = 12.1 * std::sqrt(D(c.Vel));
+    // Kelvin with the annex program's offset of 273.
+    const float TAA = D(TA) + 273;
+    const float TRA = D(c.Mrt) + 273;
+    const float TCLA = TAA + (35.5 - TA) / (3.5 * (6.45 * ICL + 0.1));
+
+    const float P1 = D(ICL) * FCL;
+    const float P2 = 3.96 * P1;
+    const float P3 = 100 * D(P1);
+    const float P4 = D(P1) * TAA;
+    const float P5 = 308.7 - 0.028 * MW + P2 * std::pow(0.01 * TRA, 4);
+
+    // Clothing surface temperature (hundreds of kelvin), by iteration; after
+    // the 50th pass the last values stand as if converged.
+    float XN = 0.01 * TCLA;
+    float XF = XN;
+    float HC = 0;
+    for (int N = 0;;) {
+        XF = (D(XF) + XN) * 0.5;
+        const float HCN = 2.38 * std::pow(std::fabs(100 * D(XF) - TAA), 0.25);
+        HC = HCF > HCN ? HCF : HCN;
+        XN = (P5 + D(P4) * HC - P2 * std::pow(D(XF), 4)) / (100 + D(P3) * HC);
+        if (std::fabs(D(XN) - XF) < D(0.00015f))
+            break;
+        if (++N == 50)
+            break;
+    }
+    const float TCL = 100 * D(XN) - 273;
+
+    // Heat losses, W/m2: skin diffusion, sweating, latent and dry respiration,
+    // radiation, convection.
+    const float HL1 = 0.00305 * (5733 - 6.99 * MW - PA);
+    const float HL2 = MW > 58.15 ? 0.42 * (MW - 58.15) : 0;
+    const float HL3 = 0.000017 * M * (5867 - D(PA));
+    const float HL4 = 0.0014 * M * (34 - D(TA));
+    const float HL5 = 3.96 * FCL * (std::pow(D(XN), 4) - std::pow(0.01 * TRA, 4));
+    const float HL6 = D(FCL) * HC * (D(TCL) - TA);
+
+    const float TS = 0.303 * std::exp(-0.036 * M) + 0.028;
+    c.PMV = TS * (D(MW) - HL1 - HL2 - HL3 - HL4 - HL5 - HL6);
+    c.PPD = 100 - 95 * std::exp(-0.03353 * std::pow(D(c.PMV), 4) -
+                                0.2179 * std::pow(D(c.PMV), 2));
+    return 1;
+}

@@ -1,0 +1,103 @@
+#include "calc/psychro_state.h"
+
+#include <cmath>
+
+constinit PsychroState CursorState;
+constinit PsychroState ArrowState;
+
+double Interpolate(float x, float x1, float x2, float y1, float y2) {
+    if (x1 == x2 || std::isnan(x1) || std::isnan(x2))
+        return (static_cast<double>(y1) + y2) * 0.5;
+    return y1 + (static_cast<double>(x) - x1) / (static_cast<double>(x2) - x1) *
+                    (static_cast<double>(y2) - y1);
+}
+
+double PsychroState::SaturationMoisture(double T) const {
+    if (T < LowestModelTemperature)
+        T = LowestModelTemperature;
+    // Antoine equation for water, vapour pressure in mmHg; 7.5 converts the
+    // pressure from kPa to mmHg, 622 is the ratio of the molar masses in g/kg.
+    const double ps = std::pow(10.0, 8.10765 - 1750.286 / (T + 235));
+    return 622 * ps / (7.5 * BarometricPressure - ps);
+}
+
+double PsychroState::DewPointOf(double AH) const {
+    const double w = AH * (1.0 / 622);
+    const double pv = w * 7.5 * BarometricPressure / (w + 1); // mmHg
+    const double c = pv > 0 ? std::log10(pv) : 0;
+    // The Antoine equation solved for the temperature.
+    return 1750.286 / (8.10765 - c) - 235;
+}
+
+double PsychroState::WetBulbOf(double T, double AH) const {
+    // The wet bulb is the saturation temperature t with the same sum
+    // t + 2.4528 * moisture content as the state, interpolated in a table of
+    // t = 0, 5, ... 145. The table is rebuilt on every call on purpose: it
+    // depends on the pressure, which the chart changes freely.
+    const double key = T + 2.4528 * AH;
+    double previous = 0 + 2.4528 * SaturationMoisture(0);
+    for (int i = 1; i < 30; ++i) {
+        const double t = 5 * i;
+        const double entry = t + 2.4528 * SaturationMoisture(t);
+        // The first entry is never the end of the search, so a key below it is
+        // extrapolated along the 0 to 5 segment (wet bulbs below freezing).
+        if (entry > key)
+            return Interpolate(static_cast<float>(key), static_cast<float>(previous),
+                               static_cast<float>(entry), static_cast<float>(t - 5),
+                               static_cast<float>(t));
+        previous = entry;
+    }
+    return 0;
+}
+
+float PsychroState::MoistureFromWetBulb(double T, double WB) const {
+    // The candidate accumulates in single precision on purpose: the steps
+    // carry its rounding error (the 91st candidate lies just below 9, the last
+    // just below 50, so 501 candidates are tried).
+    float ah = 0;
+    while (ah < 50) {
+        if (static_cast<float>(WetBulbOf(T, ah)) >= WB)
+            return ah;
+        ah = static_cast<float>(ah + 0.1);
+    }
+    return 0;
+}
+
+float PsychroState::MoistureFromDewPoint(double DP) const {
+    float ah = 0;
+    while (ah < 50) {
+        if (static_cast<float>(DewPointOf(ah)) >= DP)
+            return ah;
+        ah = static_cast<float>(ah + 0.1);
+    }
+    return 0;
+}
+
+double PsychroState::RelativeHumidityOf(double T, double AH) const {
+    const double s = SaturationMoisture(T);
+    if (AH > s)
+        AH = s;
+    return AH / s * 100;
+}
+
+double PsychroState::MoistureFromRH(double T, double RH) const {
+    const double s = SaturationMoisture(T);
+    const double v = 0.01 * RH * s;
+    return v > s ? s : v;
+}
+
+void PsychroState::Set(double T, double AH) {
+    DryBulb = T > 100 ? 100 : T;
+    AbsHumidity = (AH < 0 || std::isnan(AH)) ? 0 : AH;
+    // Between the saturation pole and 100 degrees C the saturation value is
+    // negative; the moisture content then follows it and RelHumidity is 100.
+    const double s = SaturationMoisture(DryBulb);
+    if (AbsHumidity > s)
+        AbsHumidity = s;
+    RelHumidity = AbsHumidity / s * 100;
+    Enthalpy = DryBulb + 2.525252525 * AbsHumidity;
+    WetBulb = WetBulbOf(DryBulb, AbsHumidity);
+    SpecificVolume = (DryBulb + 0.4854368 * AbsHumidity + 270.5) * (1.0 / 350);
+    DewPoint = DewPointOf(AbsHumidity);
+    VapourPressure = 0.16 * AbsHumidity;
+}

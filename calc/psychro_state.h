@@ -1,0 +1,90 @@
+#pragma once
+
+// One state of moist air and every moist-air relation of the program.
+//
+// The relations are simple engineering formulas with fixed constants (an
+// Antoine vapour-pressure equation in mmHg, a straight-line wet-bulb sum),
+// not the full ASHRAE model: "relative humidity" here is the ratio of the
+// moisture content to the saturation moisture content. Each relation reads
+// one field of the record, BarometricPressure (P, kPa); everything else is
+// passed in. Units: temperatures in degrees C, moisture content (AbsHumidity)
+// in g of water per kg of dry air, relative humidity in %, pressures in kPa,
+// specific volume in m3/kg, enthalpy in kJ/kg.
+//
+// Everything is double precision except where a relation says otherwise:
+// the two moisture scans hold their candidate in single precision and
+// Interpolate takes single-precision arguments. The charts and tables built
+// on these relations depend on exactly those roundings.
+class PsychroState {
+public:
+    double DryBulb;            // degrees C
+    double WetBulb;            // degrees C
+    double AbsHumidity;        // g/kg (moisture content)
+    double RelHumidity;        // %
+    double VapourPressure;     // kPa
+    double BarometricPressure; // kPa; the only field the relations read
+    double SpecificVolume;     // m3/kg
+    double DewPoint;           // degrees C
+    double Enthalpy;           // kJ/kg
+
+    // 25 degrees C, 60 %, 101.365 kPa. The other six fields are zero and mean
+    // nothing until Set runs.
+    constexpr PsychroState()
+        : DryBulb(25), WetBulb(0), AbsHumidity(0), RelHumidity(60), VapourPressure(0),
+          BarometricPressure(101.365), SpecificVolume(0), DewPoint(0), Enthalpy(0) {}
+
+    // Carries only the dry bulb, the relative humidity and the pressure: a copy
+    // is taken to borrow another state's pressure, and Set follows at once.
+    constexpr PsychroState(const PsychroState& other)
+        : DryBulb(other.DryBulb), WetBulb(0), AbsHumidity(0), RelHumidity(other.RelHumidity),
+          VapourPressure(0), BarometricPressure(other.BarometricPressure), SpecificVolume(0),
+          DewPoint(0), Enthalpy(0) {}
+
+    // Assignment copies all nine fields.
+    constexpr PsychroState& operator=(const PsychroState& other) = default;
+
+    // Moisture content of saturated air at dry bulb T and pressure P, g/kg.
+    // Grows without bound at the pole where the vapour pressure reaches P
+    // (99.874 degrees C at 101.365 kPa) and is negative beyond it. Below
+    // LowestModelTemperature the value at that temperature is returned.
+    double SaturationMoisture(double T) const;
+    // Dew point of moisture content AH, degrees C; about -19.12 for AH <= 0.
+    double DewPointOf(double AH) const;
+    // Wet bulb of the state (T, AH), degrees C, by interpolation in a table of
+    // saturation temperatures 0, 5, ... 145; 0 beyond the table.
+    double WetBulbOf(double T, double AH) const;
+    // Moisture content whose wet bulb at T first reaches WB, scanning 0, 0.1,
+    // ... below 50 g/kg; 0 when none does. Not limited to saturation.
+    float MoistureFromWetBulb(double T, double WB) const;
+    // Moisture content whose dew point first reaches DP, by the same scan.
+    float MoistureFromDewPoint(double DP) const;
+    // Relative humidity of (T, AH), %; at most 100.
+    double RelativeHumidityOf(double T, double AH) const;
+    // Moisture content at T and relative humidity RH, g/kg; at most saturation.
+    double MoistureFromRH(double T, double RH) const;
+    // Fills every field but BarometricPressure from a dry bulb and a moisture
+    // content: the dry bulb is limited to 100, the moisture content to 0 ..
+    // saturation (a NaN moisture content counts as 0).
+    void Set(double T, double AH);
+};
+
+// The saturation formula has its pole at -235 degrees C, and from about
+// -229 degrees C upwards to it the vapour pressure underflows to zero (and a
+// zero saturation value makes the relative humidity 0/0). The relations treat
+// any colder dry bulb as this temperature, where every value is still finite;
+// the saturation moisture there (about 1e-42 g/kg) is zero on any chart.
+inline constexpr double LowestModelTemperature = -200.0;
+
+// The value at x on the straight line through (x1, y1) and (x2, y2), without
+// clamping; the mean of y1 and y2 when x1 equals x2 or either is NaN.
+double Interpolate(float x, float x1, float x2, float y1, float y2);
+
+// The cursor's and the arrow end point's states. The cursor's pressure is the
+// pressure of every chart computation.
+//
+// Both are constant-initialised (constinit: the default constructor only
+// stores constants), so they hold their defaults before any dynamic
+// initialisation of any translation unit runs; no static-initialisation order
+// can find them unbuilt, and the chart unit may use them from its own start-up.
+extern constinit PsychroState CursorState;
+extern constinit PsychroState ArrowState;
