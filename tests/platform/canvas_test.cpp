@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSvgGenerator>
+#include <QBuffer>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/image.h"
+
+namespace {
+
+QImage Blank(int w = 200, int h = 120, QRgb fill = qRgb(10, 20, 30)) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+// A busy background, so that an XOR drawing that fails to restore shows.
+QImage Noise(int w = 200, int h = 120) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
+    return img;
+}
+
+}  // namespace
+
+TEST(Canvas, HorizontalLineLeavesOutItsEndPixel) {
+    QImage img = Blank();
+    TCanvas c(&img);
+    c.Pen.Color = clWhite;
+    c.MoveTo(97, 50);
+    c.LineTo(104, 50);
+    c.Flush();
+    for (int x = 95; x <= 106; ++x)
+        EXPECT_EQ(c.Pixel(x, 50), (x >= 97 && x <= 103) ? clWhite : RGB(10, 20, 30)) << "x " << x;
+    EXPECT_EQ(c.PenPos().x, 104);
+}
+
+TEST(Canvas, ChainedXorLinesDoNotCancelTheirJoints) {
+    QImage img = Blank();
+    TCanvas c(&img);
+    c.Pen.Color = clWhite;
+    c.SetROP2(R2_XORPEN);
+    c.MoveTo(10, 10);
+    c.LineTo(50, 10);
+    c.LineTo(50, 40);
+    c.LineTo(10, 40);
+    c.Flush();
+    EXPECT_EQ(c.Pixel(50, 10), RGB(255 ^ 10, 255 ^ 20, 255 ^ 30));  // the joint is drawn once
+    EXPECT_EQ(c.Pixel(50, 40), RGB(255 ^ 10, 255 ^ 20, 255 ^ 30));
+}
+
+struct XorCase {
+    const char* name;
+    void (*draw)(TCanvas&);
+};
+
+class XorTwice : public ::testing::TestWithParam<XorCase> {};
+
+TEST_P(XorTwice, RestoresEveryPixel) {
+    QImage img = Noise();
+    const QImage before = img.copy();
+    TCanvas c(&img);
+    c.SetROP2(R2_XORPEN);
+    c.SetBkMode(TRANSPARENT);
+    GetParam().draw(c);
+    c.Flush();
+    EXPECT_NE(img, before) << "the drawing must show";
+    GetParam().draw(c);
+    c.Flush();
+    EXPECT_EQ(img, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, XorTwice,
+    ::testing::Values(
+        XorCase{"polyline",
+                [](TCanvas& c) {
+                    c.Pen.Color = RGB(255, 255, 0);
+                    c.MoveTo(5, 5);
+                    c.LineTo(150, 90);
+                    c.LineTo(30, 100);
+                    c.LineTo(5, 5);
+                }},
+        XorCase{"wide_line",
+                [](TCanvas& c) {
+                    c.Pen.Color = RGB(0, 255, 255);
+                    c.Pen.Width = 3;
+                    c.MoveTo(20, 20);
+                    c.LineTo(120, 70);
+                }},
+        XorCase{"dotted",
+                [](TCanvas& c) {
+                    c.Pen.Style = psDot;
+                    c.Pen.Color = clWhite;
+                    c.MoveTo(0, 60);
+                    c.LineTo(199, 61);
+                }},
+        XorCase{"text",
+                [](TCanvas& c) {
+                    c.Font.Name = "Arial";
+                    c.Font.Color = clWhite;
+                    c.TextOut(10, 30, "Hygrodesk \xB0" "C m\xB3");
+                }},
+        XorCase{"fill",
+                [](TCanvas& c) {
+                    c.Brush.Color = RGB(200, 100, 50);
+                    c.FillRect({30, 30, 90, 80});
+                }},
+        XorCase{"invert",
+                [](TCanvas& c) { c.InvertRect({40, 10, 70, 50}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, CopyModeFillAndSetterResults) {
+    QImage img = Blank();
+    TCanvas c(&img);
+    EXPECT_EQ(c.SetROP2(R2_XORPEN), R2_COPYPEN);
+    EXPECT_EQ(c.SetROP2(R2_COPYPEN), R2_XORPEN);
+    EXPECT_EQ(c.SetBkMode(TRANSPARENT), OPAQUE);
+    EXPECT_EQ(c.SetTextAlign(TA_CENTER), TA_LEFT | TA_TOP);
+    EXPECT_EQ(c.SetBkColor(clBlack), clWhite);
+    c.Brush.Color = RGB(1, 2, 3);
+    c.FillRect({0, 0, 10, 5});
+    EXPECT_EQ(c.Pixel(9, 4), RGB(1, 2, 3));
+    EXPECT_EQ(c.Pixel(10, 4), RGB(10, 20, 30));  // right and bottom are exclusive
+    EXPECT_EQ(c.Pixel(9, 5), RGB(10, 20, 30));
+    c.Brush.Style = bsClear;
+    c.Brush.Color = RGB(9, 9, 9);
+    c.FillRect({0, 0, 10, 5});
+    EXPECT_EQ(c.Pixel(0, 0), RGB(1, 2, 3));
+}
+
+TEST(Canvas, SystemButtonColourIsResolvedWhenDrawn) {
+    QImage img = Blank();
+    TCanvas c(&img);
+    c.Brush.Color = clBtnFace;
+    c.FillRect({0, 0, 4, 4});
+    EXPECT_EQ(c.Pixel(1, 1), ResolveColor(clBtnFace));
+    EXPECT_FALSE(IsSystemColor(c.Pixel(1, 1)));
+}
+
+TEST(Canvas, TextAlignmentPlacesTheText) {
+    QImage img = Blank(300, 100, qRgb(0, 0, 0));
+    TCanvas c(&img);
+    c.Font.Name = "Arial";
+    c.Font.Color = clWhite;
+    c.SetBkMode(TRANSPARENT);
+    const int w = c.TextWidth("MMMM");
+    ASSERT_GT(w, 10);
+    auto inkSpan = [&](int& minX, int& maxX) {
+        minX = 1000;
+        maxX = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (c.Pixel(x, y) != clBlack) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+    };
+    int lo, hi;
+    c.SetTextAlign(TA_RIGHT);
+    c.TextOut(200, 20, "MMMM");
+    c.Flush();
+    inkSpan(lo, hi);
+    EXPECT_LE(hi, 200);
+    EXPECT_GE(hi, 200 - 3);
+    img.fill(Qt::black);
+    c.SetTextAlign(TA_CENTER);
+    c.TextOut(150, 20, "MMMM");
+    c.Flush();
+    inkSpan(lo, hi);
+    EXPECT_NEAR((lo + hi) / 2.0, 150, 3);
+}
+
+TEST(Canvas, OpaqueTextFillsItsBox) {
+    QImage img = Blank(100, 40, qRgb(0, 0, 0));
+    TCanvas c(&img);
+    c.Font.Name = "Arial";
+    c.SetBkColor(RGB(0, 0, 255));
+    c.TextOut(10, 10, "ab");
+    c.Flush();
+    EXPECT_EQ(c.Pixel(10, 10), RGB(0, 0, 255));
+    EXPECT_EQ(c.Pixel(9, 10), clBlack);
+}
+
+TEST(Canvas, FontsAreSizedAt96PixelsPerInch) {
+    TCanvas c;
+    c.Font.Name = "Arial";
+    c.Font.Size = 8;
+    const int h8 = c.TextHeight("W");
+    c.Font.Size = 16;
+    const int h16 = c.TextHeight("W");
+    EXPECT_GE(h8, 11);
+    EXPECT_LE(h8, 15);
+    EXPECT_NEAR(h16, 2 * h8, 3);
+    // The desktop's default sans must not fall back to something wider.
+    c.Font.Size = 8;
+    const int arial = c.TextWidth("Psychrometric chart");
+    c.Font.Name = "MS Sans Serif";
+    EXPECT_EQ(c.TextWidth("Psychrometric chart"), arial);
+}
+
+TEST(Canvas, DeviceCapsHaveValuesAndCanBeFixed) {
+    TCanvas c;
+    EXPECT_GT(c.GetDeviceCaps(HORZSIZE), 0);
+    EXPECT_GT(c.GetDeviceCaps(VERTRES), 0);
+    TCanvas::OverrideDeviceCaps(320, 240, 1024, 768);
+    EXPECT_EQ(c.GetDeviceCaps(HORZSIZE), 320);
+    EXPECT_EQ(c.GetDeviceCaps(VERTRES), 768);
+    TCanvas::OverrideDeviceCaps(0, 0, 0, 0);
+}
+
+TEST(Canvas, VectorTargetTakesLinesAndText) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(100, 100));
+    {
+        TCanvas c(&svg);
+        EXPECT_FALSE(c.IsRaster());
+        c.MoveTo(0, 0);
+        c.LineTo(50, 50);
+        c.TextOut(10, 10, "25 \xB0" "C");
+        c.Flush();
+    }
+    const QByteArray out = buffer.data();
+    EXPECT_TRUE(out.contains("<svg"));
+    EXPECT_TRUE(out.contains(QString::fromUtf8("25 \u00B0C").toUtf8()));
+}
+
+TEST(Image, CanvasMatchesClientAreaAndResizeKeepsPicture) {
+    TImage image;
+    image.Widget()->resize(120, 80);
+    TCanvas* c = image.Canvas();
+    EXPECT_EQ(image.BitmapWidth(), 120);
+    EXPECT_EQ(image.BitmapHeight(), 80);
+    c->Brush.Color = RGB(5, 6, 7);
+    c->FillRect({0, 0, 10, 10});
+    image.SetBitmapWidth(200);
+    image.SetBitmapHeight(150);
+    EXPECT_EQ(image.BitmapWidth(), 200);
+    EXPECT_EQ(image.BitmapHeight(), 150);
+    EXPECT_EQ(image.Canvas(), c);
+    EXPECT_EQ(c->Pixel(5, 5), RGB(5, 6, 7));
+    EXPECT_EQ(c->Pixel(190, 140), clWhite);
+    image.Update();
+}
