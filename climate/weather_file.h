@@ -14,8 +14,8 @@ constexpr int ClimateValues = 8;
 // The resident weather data. A plain record: the global instance starts all
 // zero (empty texts, every hour 0 °C and 0 %) until a file is loaded.
 struct ClimateRecord {
-    char Name[32];   // location name, NUL-terminated
-    char Place[32];  // place or region, NUL-terminated
+    char Name[32];  // location name, NUL-terminated
+    char Place[32]; // place or region, NUL-terminated
     std::int16_t Hourly[ClimateDays][ClimateHours][ClimateValues];
 
     // Dry bulb in °C; 0.0 for a day above 364 or an hour above 23. A negative
@@ -30,7 +30,7 @@ struct ClimateRecord {
 // numbers are stored little-endian; the reader decodes them byte by byte, so
 // the host's own byte order does not matter.
 class LocationData {
-public:
+  public:
     LocationData();
 
     char Name[32];

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Builds weather files of known content for the tests: a valid signature, a
+// name and a place, and every hour 0 until set. Numbers are written
+// little-endian whatever the host, as the file format demands.
+class WeatherFileMaker {
+  public:
+    WeatherFileMaker();
+
+    // The 16 bytes of the signature field exactly as given (no NUL added
+    // unless the text is shorter than 16 characters).
+    void SetSignature(const std::string& text);
+    // Up to 32 raw bytes; shorter texts are NUL-padded.
+    void SetName(const std::string& text);
+    void SetPlace(const std::string& text);
+    void SetValue(int day, int hour, int value, std::int16_t number);
+    // Value 0 (dry bulb, tenths of °C) and value 1 (relative humidity, %).
+    void SetHour(int day, int hour, std::int16_t dryBulbTenths, std::int16_t humidity);
+    void SetEveryHour(std::int16_t dryBulbTenths, std::int16_t humidity);
+
+    const std::vector<unsigned char>& Bytes() const { return bytes_; }
+    // Writes the first length bytes (the whole file by default) to path.
+    void Write(const std::filesystem::path& path, std::size_t length = FileSize) const;
+
+    static constexpr std::size_t FileSize = 141608;
+
+  private:
+    void SetField(std::size_t offset, std::size_t size, const std::string& text);
+    std::vector<unsigned char> bytes_;
+};
+
+// A fresh directory under the system's temporary folder, removed with its
+// files when the object goes.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::filesystem::path File(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
