@@ -1,0 +1,152 @@
+#pragma once
+
+#include "chart/node_list.h"
+#include "draw/geometry.h"
+
+// The psychrometric chart: axis ranges, display switches, teaching-overlay
+// selection, nodes, cursor and arrow points, the climate frequency grid, the
+// data readout text, the drag state and the snap steps. World points are
+// FloatPoint values, x the dry bulb in degrees C, y the moisture content in
+// g/kg, y upwards.
+//
+// The barometric pressure is not a field: it is CursorState.BarometricPressure
+// (kept equal in ArrowState by SetPressure), and every conversion the chart
+// makes runs at that pressure.
+//
+// All fields are public; the windows, the climate analysis and the chart's
+// own files read and write them directly. The operations are split by
+// concern over several source files of chart/ (object and view, line
+// families, picture, settings, and the later ones).
+//
+// The frequency grid: FreqGrid holds FreqRows x 20 floats, row by row (cell
+// (r, j) is FreqGrid[r * 20 + j]), written only by the climate analysis.
+// Ordinary heap memory stands in for a moveable global-memory block. The
+// chart owns the block: allocate it as `new (std::nothrow) float[n]()` (zero
+// filled) and give it back only through ReleaseFrequencyGrid, which the
+// climate analysis calls before every reallocation and the destructor calls
+// at the end.
+class PsychChartClass {
+public:
+    static constexpr int TextLineMax = 28;    // lines of the readout block
+    static constexpr int TextLineSize = 80;   // characters per line with its NUL
+    static constexpr int FreqColumns = 20;    // 5 % relative-humidity bands
+
+    float TempMin;            // dry-bulb axis minimum, degrees C
+    float TempMax;            // dry-bulb axis maximum; SetRanges keeps it at 100 or below
+    float HumidMin;           // moisture axis minimum, g/kg; SetRanges keeps it at 0 or above
+    float HumidMax;           // moisture axis maximum, g/kg
+    float EnthalpyScaleStep;  // rightward shift per line of the enthalpy lines' upper ends
+    int TextLineCount;        // valid lines of TextLines
+    char TextLines[TextLineMax][TextLineSize];  // the data readout block
+    int ShowVapourPressure;   // vapour-pressure lines in place of moisture lines
+    int RelativeMode;         // arrow from the cursor to ArrowPoint, readout of differences
+    int VerticalUnits;        // second coordinate: 0 RH %, 1 g/kg, 2 vapour pressure kPa
+    int ShowEnthalpy;         // enthalpy lines in place of wet-bulb lines
+    int Highlight;            // teaching overlay now drawn, 0 none
+    int HighlightRequest;     // teaching overlay asked for
+    NodeList Nodes;
+    FloatPoint CursorPoint;   // dry bulb, moisture content
+    FloatPoint ArrowPoint;    // end of the arrow in relative mode
+    int FreqRows;             // 1 degree C rows of FreqGrid; > 0 once a climate was analysed
+    int FromDay;              // climate day range, 0-based (0 = 1 January), inclusive
+    int ToDay;                // 364 = 31 December
+    float* FreqGrid;          // FreqRows x FreqColumns shares, owned; see above
+    float FreqMax;            // largest cell of the grid
+    int LineWidth;            // pen width of the cursor and node lines, pixels
+    int ShowData;             // build the readout block and print it in metafile output
+    int ShowComfort;          // comfort shading, PMV/PPD readout, comfort subtitle
+    int ClimateDisplay;       // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
+    int DragMode;             // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
+    float SnapX;              // pointer snap step along the dry-bulb axis, degrees C
+    float SnapY;              // pointer snap step along the moisture axis, g/kg
+
+    // Constant expressions only, so that the global Chart is constant-initialised
+    // (see InitChartUnit).
+    constexpr PsychChartClass()
+        : TempMin(0.0f), TempMax(50.0f), HumidMin(0.0f), HumidMax(35.0f),
+          EnthalpyScaleStep(0.64f), TextLineCount(0), TextLines{}, ShowVapourPressure(0),
+          RelativeMode(0), VerticalUnits(0), ShowEnthalpy(0), Highlight(0), HighlightRequest(0),
+          Nodes(), CursorPoint(25.0f, 10.031f), ArrowPoint(20.0f, 7.34f), FreqRows(0),
+          FromDay(0), ToDay(364), FreqGrid(nullptr), FreqMax(1.0f), LineWidth(2), ShowData(1),
+          ShowComfort(0), ClimateDisplay(0), DragMode(0), SnapX(0.1f), SnapY(0.1f) {}
+    // Releases the frequency grid, nothing else.
+    ~PsychChartClass();
+    // The chart owns its grid; a copy would free it twice.
+    PsychChartClass(const PsychChartClass&) = delete;
+    PsychChartClass& operator=(const PsychChartClass&) = delete;
+
+    // Frees the frequency grid (when there is one) and sets FreqGrid to none.
+    // FreqRows and FreqMax are left to the caller.
+    void ReleaseFrequencyGrid();
+
+    // Object and view (chart_object.cpp).
+    // Hands grid steps, snap steps, ranges and margins to Draw2D and fits the view.
+    void ApplyToView();
+    double GetPressure() const;  // CursorState.BarometricPressure, kPa
+    // Keeps 51.364 .. 131.366 kPa (compared in double) and stores the value in
+    // both air states; below (or NaN) gives 51.365, above 131.365. 1 when kept.
+    int SetPressure(float pressure);
+    // Minima first: dry-bulb min, moisture min, dry-bulb max, moisture max.
+    void GetRanges(float& tempMin, float& humidMin, float& tempMax, float& humidMax) const;
+    // Limits tempMax to 100 and humidMin to 0 or above, stores, applies to the
+    // view. A value that is not finite keeps its field (ranges can come from
+    // typed formulas, which give +infinity for x/0).
+    void SetRanges(float tempMin, float humidMin, float tempMax, float humidMax);
+    int GetRelativeMode() const { return RelativeMode; }
+    void SetRelativeMode(int mode) { RelativeMode = mode; }
+    int GetHighlight() const { return Highlight; }
+    int GetVerticalUnits() const { return VerticalUnits; }
+    void SetVerticalUnits(int units) { VerticalUnits = units; }
+
+    // Property-line families (line_families.cpp). labels asks for the
+    // family's numbers and captions, highlight for the overlay's yellow pens.
+    // Each family draws at most MaxFamilySteps lines (curve points for the
+    // relative-humidity curves), far more than any readable chart has, so a
+    // huge range costs milliseconds rather than hanging the program.
+    static constexpr int MaxFamilySteps = 1000;
+    // The value formatted with the printf format (80 characters), placed by
+    // Draw2DClass::TextAt's alignment codes.
+    void DrawLabel(FloatPoint at, int horizontal, int vertical, const char* format, double value);
+    void DrawDryBulbLines(int labels, int highlight);
+    // Also sets EnthalpyScaleStep from where the curves cross the top edge.
+    void DrawRHLines(int highlight);
+    void DrawVPLines(int labels, int highlight);
+    void DrawAHLines(int labels, int highlight);
+    void DrawVolumeLines(int highlight);
+    void DrawEnthalpyLines(int labels, int highlight);
+    void DrawWetBulbLines(int highlight);
+
+    // The chart picture (chart_picture.cpp).
+    // The whole picture onto Draw2D's canvas; leaves the canvas font at 8
+    // points regular, which the next picture's labels and title rely on.
+    void Draw();
+    // Saturation curve, outline, cursor and nodes: the picture of a view drag.
+    void DrawOutline();
+
+    // Defaults in the user's settings (chart_settings.cpp); both return 1.
+    int LoadSettings();
+    int SaveSettings();
+};
+
+// Dry bulbs (degrees C) where the specific-volume lines 0.800, 0.825, ...
+// 0.950 m3/kg meet the saturation curve.
+extern const double VolumeLineTopTemps[7];
+
+// The chart. Constant-initialised like Draw2D, CursorState, ArrowState and
+// DateInfo, so all of them hold their start-up values before any dynamic
+// initialiser of any translation unit runs; the start-up order of these
+// globals cannot depend on the linker. (Evaluator is built dynamically; the
+// chart does not touch it during start-up.)
+extern constinit PsychChartClass Chart;
+
+// The chart unit's start-up: builds CursorState, then ArrowState (default
+// air states: 25 degrees C, 60 %, 101.365 kPa), then Chart, in that order.
+// At program start they already hold exactly these values (constant
+// initialisation), so the program need not call it; calling it later
+// releases the frequency grid and returns all three to their start-up state
+// (tests start from it).
+void InitChartUnit();
+// The chart unit's exit: what the chart's destructor does (release the
+// frequency grid). Chart's storage is static, so nothing else is freed; the
+// destructor that runs at exit then finds nothing left to release.
+void ExitChartUnit();
