@@ -63,10 +63,8 @@ int ComputePMV(ComfortConditions& c) {
         const float HCN = 2.38 * std::pow(std::fabs(100 * D(XF) - TAA), 0.25);
         HC = HCF > HCN ? HCF : HCN;
         XN = (P5 + D(P4) * HC - P2 * std::pow(D(XF), 4)) / (100 + D(P3) * HC);
-        if (std::fabs(D(XN) - XF) < D(0.00015f))
-            break;
-        if (++N == 50)
-            break;
+        if (std::fabs(D(XN) - XF) < D(0.00015f)) break;
+        if (++N == 50) break;
     }
     const float TCL = 100 * D(XN) - 273;
 
@@ -81,7 +79,6 @@ int ComputePMV(ComfortConditions& c) {
 
     const float TS = 0.303 * std::exp(-0.036 * M) + 0.028;
     c.PMV = TS * (D(MW) - HL1 - HL2 - HL3 - HL4 - HL5 - HL6);
-    c.PPD = 100 - 95 * std::exp(-0.03353 * std::pow(D(c.PMV), 4) -
-                                0.2179 * std::pow(D(c.PMV), 2));
+    c.PPD = 100 - 95 * std::exp(-0.03353 * std::pow(D(c.PMV), 4) - 0.2179 * std::pow(D(c.PMV), 2));
     return 1;
 }

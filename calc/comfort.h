@@ -6,7 +6,7 @@
 // Single precision throughout: each intermediate is rounded to float when it
 // is stored, as in the standard's annex program.
 class ComfortConditions {
-public:
+  public:
     float Clo;         // clothing insulation, clo; clamped to 0..4
     float Met;         // activity (metabolic rate), met; clamped to 0..4
     float AirTemp;     // air temperature, degrees C

@@ -6,15 +6,13 @@ constinit PsychroState CursorState;
 constinit PsychroState ArrowState;
 
 double Interpolate(float x, float x1, float x2, float y1, float y2) {
-    if (x1 == x2 || std::isnan(x1) || std::isnan(x2))
-        return (static_cast<double>(y1) + y2) * 0.5;
+    if (x1 == x2 || std::isnan(x1) || std::isnan(x2)) return (static_cast<double>(y1) + y2) * 0.5;
     return y1 + (static_cast<double>(x) - x1) / (static_cast<double>(x2) - x1) *
                     (static_cast<double>(y2) - y1);
 }
 
 double PsychroState::SaturationMoisture(double T) const {
-    if (T < LowestModelTemperature)
-        T = LowestModelTemperature;
+    if (T < LowestModelTemperature) T = LowestModelTemperature;
     // Antoine equation for water, vapour pressure in mmHg; 7.5 converts the
     // pressure from kPa to mmHg, 622 is the ratio of the molar masses in g/kg.
     const double ps = std::pow(10.0, 8.10765 - 1750.286 / (T + 235));
@@ -56,8 +54,7 @@ float PsychroState::MoistureFromWetBulb(double T, double WB) const {
     // just below 50, so 501 candidates are tried).
     float ah = 0;
     while (ah < 50) {
-        if (static_cast<float>(WetBulbOf(T, ah)) >= WB)
-            return ah;
+        if (static_cast<float>(WetBulbOf(T, ah)) >= WB) return ah;
         ah = static_cast<float>(ah + 0.1);
     }
     return 0;
@@ -66,8 +63,7 @@ float PsychroState::MoistureFromWetBulb(double T, double WB) const {
 float PsychroState::MoistureFromDewPoint(double DP) const {
     float ah = 0;
     while (ah < 50) {
-        if (static_cast<float>(DewPointOf(ah)) >= DP)
-            return ah;
+        if (static_cast<float>(DewPointOf(ah)) >= DP) return ah;
         ah = static_cast<float>(ah + 0.1);
     }
     return 0;
@@ -75,8 +71,7 @@ float PsychroState::MoistureFromDewPoint(double DP) const {
 
 double PsychroState::RelativeHumidityOf(double T, double AH) const {
     const double s = SaturationMoisture(T);
-    if (AH > s)
-        AH = s;
+    if (AH > s) AH = s;
     return AH / s * 100;
 }
 
@@ -92,8 +87,7 @@ void PsychroState::Set(double T, double AH) {
     // Between the saturation pole and 100 degrees C the saturation value is
     // negative; the moisture content then follows it and RelHumidity is 100.
     const double s = SaturationMoisture(DryBulb);
-    if (AbsHumidity > s)
-        AbsHumidity = s;
+    if (AbsHumidity > s) AbsHumidity = s;
     RelHumidity = AbsHumidity / s * 100;
     Enthalpy = DryBulb + 2.525252525 * AbsHumidity;
     WetBulb = WetBulbOf(DryBulb, AbsHumidity);

@@ -16,7 +16,7 @@
 // Interpolate takes single-precision arguments. The charts and tables built
 // on these relations depend on exactly those roundings.
 class PsychroState {
-public:
+  public:
     double DryBulb;            // degrees C
     double WetBulb;            // degrees C
     double AbsHumidity;        // g/kg (moisture content)
