@@ -7,12 +7,14 @@
 
 constinit Draw2DClass Draw2D;
 
-Draw2DClass& InitDraw2D() { return Draw2D; }
+Draw2DClass& InitDraw2D() {
+    return Draw2D;
+}
 
 namespace {
 float gTextWidthOverride = 0.0f;
 float gTextHeightOverride = 0.0f;
-}  // namespace
+} // namespace
 
 void OverrideTextMetricsForTest(float width, float height) {
     gTextWidthOverride = width;
@@ -74,7 +76,7 @@ float FitScale(int avail, float range, float fill) {
     const float scale = static_cast<float>(avail) / range * fill;
     return (scale > 0.0f && std::isfinite(scale)) ? scale : 1.0f;
 }
-}  // namespace
+} // namespace
 
 int Draw2DClass::Fit(float fill, int w, int h) {
     Width = w;
@@ -119,16 +121,20 @@ float SnapValue(float v, float step) {
     const float half = v >= 0.0f ? step * 0.5f : -(step * 0.5f);
     return std::trunc((v + half) / step) * step;
 }
-}  // namespace
+} // namespace
 
 void Draw2DClass::SnapPoint(FloatPoint& p) const {
     p.x = SnapValue(p.x, SnapStep.x);
     p.y = SnapValue(p.y, SnapStep.y);
 }
 
-void Draw2DClass::SetGridStep(float x, float y) { GridStep = FloatPoint(x, y); }
+void Draw2DClass::SetGridStep(float x, float y) {
+    GridStep = FloatPoint(x, y);
+}
 
-void Draw2DClass::SetSnapStep(float x, float y) { SnapStep = FloatPoint(x, y); }
+void Draw2DClass::SetSnapStep(float x, float y) {
+    SnapStep = FloatPoint(x, y);
+}
 
 void Draw2DClass::SetXRange(float a, float b) {
     if (b > a) {

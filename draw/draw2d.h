@@ -11,7 +11,7 @@ class TImage;
 // A word of flag bits. The drawing surface's MouseState uses flag 1 (the left
 // button drags a chart item) and flag 2 (the right button drags the view).
 class FlagWord {
-public:
+  public:
     int Word = 0;
 
     constexpr FlagWord() = default;
@@ -28,19 +28,19 @@ public:
 // y downwards; they stay floats until they reach the canvas, where they are
 // truncated toward zero.
 class DrawingClass {
-public:
-    int Width = 1;  // device size in pixels (image client area after Attach)
+  public:
+    int Width = 1; // device size in pixels (image client area after Attach)
     int Height = 1;
-    float MarginTop = 0.0f;  // in text heights of "W"
+    float MarginTop = 0.0f; // in text heights of "W"
     float MarginBottom = 0.0f;
-    float MarginRight = 0.0f;  // in text widths of "W"
+    float MarginRight = 0.0f; // in text widths of "W"
     float MarginLeft = 0.0f;
-    TPoint LastMouse;      // pointer position of the previous view-drag step
-    FlagWord MouseState;   // owned by the main window; the library never reads it
-    int ViewMoved = 0;     // 1 once the current view drag has changed the view
+    TPoint LastMouse;          // pointer position of the previous view-drag step
+    FlagWord MouseState;       // owned by the main window; the library never reads it
+    int ViewMoved = 0;         // 1 once the current view drag has changed the view
     int OutputToMetafile = 0;  // 1 only while the view renders into a clipboard metafile
-    TCanvas* Canvas = nullptr;  // target of all drawing; not owned
-    TImage* Image = nullptr;    // control whose bitmap is the surface; none for the metafile
+    TCanvas* Canvas = nullptr; // target of all drawing; not owned
+    TImage* Image = nullptr;   // control whose bitmap is the surface; none for the metafile
 
     constexpr DrawingClass() = default;
 
@@ -49,7 +49,7 @@ public:
     // client area.
     void Attach(TCanvas* canvas, TImage* image);
     int IsOutputToMetafile() const { return OutputToMetafile; }
-    void UpdateImage();  // repaints the attached image now
+    void UpdateImage(); // repaints the attached image now
 
     // Text measures in pixels of the canvas font; 8 high and 5 wide without a canvas.
     float TextHeightOf(const char* text) const;
@@ -69,11 +69,11 @@ public:
     // Each returns the previous value (0 without a canvas).
     int SetBackgroundMode(int mode);
     int SetTextAlignment(int flags);
-    int SetRasterOp(int rop);  // 7 XOR pen, 13 copy pen
+    int SetRasterOp(int rop); // 7 XOR pen, 13 copy pen
     TColor SetBackgroundColor(TColor colour);
 
     void MoveToDevice(float x, float y);
-    void LineToDevice(float x, float y);  // the end pixel is not drawn
+    void LineToDevice(float x, float y); // the end pixel is not drawn
     void TextOutAt(float x, float y, const char* text);
 };
 
@@ -93,17 +93,17 @@ using RedrawFunction = void (*)(Draw2DClass& surface, int what);
 // The constructor is constexpr so that the global Draw2D is initialised
 // before any other global of the program, whatever the link order.
 class Draw2DClass : public DrawingClass {
-public:
-    FloatPoint CurrentPos;     // device position of the last MoveToWorld/LineToWorld
-    TCanvas* MetafileCanvas = nullptr;  // made at the first metafile copy, kept for the run
-    FloatPoint SnapStep{1.0f, 1.0f};    // per-axis rounding of DeviceToWorld
-    FloatPoint GridStep{1000.0f, 1000.0f};  // per-axis spacing of DrawAxes lines
-    FloatPoint WorldMax{8000.0f, 8000.0f};  // upper-right corner of the world window
-    FloatPoint WorldMin;                    // lower-left corner of the world window
-    FloatPoint Offset;  // device position of WorldMin: x from the left, y from the bottom
-    FloatPoint Scale{1.0f, 1.0f};  // pixels per world unit, always positive
-    float FillFraction = 0.95f;    // share of the free device area that Fit fills
-    float MarkerSize = 4.0f;       // world length unit of arrow heads
+  public:
+    FloatPoint CurrentPos;                 // device position of the last MoveToWorld/LineToWorld
+    TCanvas* MetafileCanvas = nullptr;     // made at the first metafile copy, kept for the run
+    FloatPoint SnapStep{1.0f, 1.0f};       // per-axis rounding of DeviceToWorld
+    FloatPoint GridStep{1000.0f, 1000.0f}; // per-axis spacing of DrawAxes lines
+    FloatPoint WorldMax{8000.0f, 8000.0f}; // upper-right corner of the world window
+    FloatPoint WorldMin;                   // lower-left corner of the world window
+    FloatPoint Offset;            // device position of WorldMin: x from the left, y from the bottom
+    FloatPoint Scale{1.0f, 1.0f}; // pixels per world unit, always positive
+    float FillFraction = 0.95f;   // share of the free device area that Fit fills
+    float MarkerSize = 4.0f;      // world length unit of arrow heads
     RedrawFunction RedrawHandler = nullptr;
 
     constexpr Draw2DClass() = default;
@@ -116,20 +116,20 @@ public:
     virtual void Redraw(int what);
 
     // World window and mapping.
-    int Fit(float fill, int w, int h);  // always 1
+    int Fit(float fill, int w, int h); // always 1
     void WorldToDevice(FloatPoint& out, FloatPoint p) const;
-    void DeviceToWorld(FloatPoint& out, int x, int y) const;  // snapped to SnapStep
-    void SnapPoint(FloatPoint& p) const;  // halves away from zero
+    void DeviceToWorld(FloatPoint& out, int x, int y) const; // snapped to SnapStep
+    void SnapPoint(FloatPoint& p) const;                     // halves away from zero
     void SetGridStep(float x, float y);
     void SetSnapStep(float x, float y);
-    void SetXRange(float a, float b);  // either order; an equal pair is refused
+    void SetXRange(float a, float b); // either order; an equal pair is refused
     void SetYRange(float a, float b);
 
     // View zoom and pan; none of them redraws.
     // cmd 10 zoom in, 11 zoom out, 13..16 pan left/up/right/down, -99 fit;
     // fine selects steps of 1 % instead of 10 %. 1 when cmd is known.
     int ViewCommand(int cmd, int fine);
-    void ZoomBy(float f);  // about the device centre
+    void ZoomBy(float f); // about the device centre
     // One step of a right-button view drag (moving 0 at the press, 1 at each
     // move; Shift held zooms). 1 when the view is to be shown again.
     int MouseDrag(int x, int y, int moving);
@@ -138,11 +138,11 @@ public:
     void MoveToWorld(FloatPoint p);
     void LineToWorld(FloatPoint p);
     void Line(FloatPoint a, FloatPoint b);
-    void Cross(FloatPoint p, float half);  // arms of half pixels, end pixels included
+    void Cross(FloatPoint p, float half); // arms of half pixels, end pixels included
     // Square of half-size size pixels (3 when 0); invert != 0 inverts its
     // inside, invert < 0 draws no outline.
     void Marker(FloatPoint p, int invert, float size);
-    void Arrow(FloatPoint a, FloatPoint b, float head);  // head in MarkerSize units
+    void Arrow(FloatPoint a, FloatPoint b, float head); // head in MarkerSize units
     // h: 2 text ends at the point, 6 centred, else starts there;
     // v: 0 top a quarter height below, 6 centred, 8 above, else top at the point.
     void TextAt(FloatPoint p, const char* text, int h, int v);

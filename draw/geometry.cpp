@@ -6,7 +6,7 @@ namespace {
 // pi/2 as the single-precision constant it was stored as.
 constexpr double kHalfPi = static_cast<double>(1.5707964f);
 constexpr float kLargestFloat = 3.4028235e38f;
-}  // namespace
+} // namespace
 
 double SafeDivide(float a, float b) {
     if (b == 0.0f) return 0.0;

@@ -41,11 +41,17 @@ void DrawingClass::Clear(TColor colour) {
     Canvas->FillRect(TRect{0, 0, Image->ClientWidth(), Image->ClientHeight()});
 }
 
-int DrawingClass::SetBackgroundMode(int mode) { return Canvas ? Canvas->SetBkMode(mode) : 0; }
+int DrawingClass::SetBackgroundMode(int mode) {
+    return Canvas ? Canvas->SetBkMode(mode) : 0;
+}
 
-int DrawingClass::SetTextAlignment(int flags) { return Canvas ? Canvas->SetTextAlign(flags) : 0; }
+int DrawingClass::SetTextAlignment(int flags) {
+    return Canvas ? Canvas->SetTextAlign(flags) : 0;
+}
 
-int DrawingClass::SetRasterOp(int rop) { return Canvas ? Canvas->SetROP2(rop) : 0; }
+int DrawingClass::SetRasterOp(int rop) {
+    return Canvas ? Canvas->SetROP2(rop) : 0;
+}
 
 TColor DrawingClass::SetBackgroundColor(TColor colour) {
     return Canvas ? Canvas->SetBkColor(colour) : 0;
@@ -140,12 +146,14 @@ void Draw2DClass::TextAt(FloatPoint p, const char* text, int h, int v) {
 namespace {
 // First grid value of an axis: the minimum itself when it is not negative,
 // else the multiple of the step at or to the right of it.
-float GridStart(float min, float step) { return min >= 0.0f ? min : std::trunc(min / step) * step; }
+float GridStart(float min, float step) {
+    return min >= 0.0f ? min : std::trunc(min / step) * step;
+}
 
 // A step that is not positive, or too small to move the values of this range,
 // would never reach the end: such an axis is not drawn.
 bool GridStepAdvances(float start, float end, float step) {
-    if (!(step > 0.0f) || !std::isfinite(step)) return false;
+    if (!(step > 0.0f)) return false;
     return start + step > start && end + step > end;
 }
 
@@ -153,7 +161,7 @@ void FormatLabel(char (&buffer)[80], const char* format, float v) {
     buffer[0] = '\0';
     if (format) std::snprintf(buffer, sizeof buffer, format, static_cast<double>(v));
 }
-}  // namespace
+} // namespace
 
 void Draw2DClass::DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colour,
                            const char* xFormat, const char* yFormat) {
@@ -161,7 +169,8 @@ void Draw2DClass::DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colo
     const int oldMode = SetBackgroundMode(TRANSPARENT);
     const int oldAlign = SetTextAlignment(TA_CENTER | TA_TOP);
     // White on paper or in the metafile would vanish; it becomes grey there.
-    if (colour == RGB(255, 255, 255) && (!Image || OutputToMetafile == 1)) colour = RGB(128, 128, 128);
+    if (colour == RGB(255, 255, 255) && (!Image || OutputToMetafile == 1))
+        colour = RGB(128, 128, 128);
     char label[80];
 
     if (!(xFlags & 1)) {
@@ -180,7 +189,7 @@ void Draw2DClass::DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colo
                     FormatLabel(label, xFormat, v);
                     Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y + 2), label);
                 }
-                if (!(v + GridStep.x > v)) break;  // the last guard against a stuck value
+                if (!(v + GridStep.x > v)) break; // the last guard against a stuck value
             }
         }
     }

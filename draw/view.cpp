@@ -8,12 +8,14 @@
 namespace {
 // The scale must stay positive and finite for pixels to convert back into
 // the world; a zoom that would leave that range is refused.
-bool UsableScale(float s) { return s > 0.0f && std::isfinite(s); }
+bool UsableScale(float s) {
+    return s > 0.0f && std::isfinite(s);
+}
 
 // A Shift-drag step of 200 pixels towards zoom-out would give a factor of -1
 // (scale 0); longer steps zoom out no further than a 199-pixel step does.
 constexpr float kSmallestDragFactor = static_cast<float>(-199 * 0.005);
-}  // namespace
+} // namespace
 
 int Draw2DClass::ViewCommand(int cmd, int fine) {
     const float step = fine != 0 ? 0.01f : 0.1f;
@@ -21,86 +23,86 @@ int Draw2DClass::ViewCommand(int cmd, int fine) {
     const int cx = Width / 2;
     const int cy = Height / 2;
     switch (cmd) {
-        case 10: {
-            const float sx = Scale.x + step * Scale.x;
-            const float sy = Scale.y + step * Scale.y;
-            if (!UsableScale(sx) || !UsableScale(sy)) return 1;
-            Scale.x = sx;
-            Scale.y = sy;
-            Offset.x = static_cast<float>(TruncToInt(cx - (cx - Offset.x) * (1.0f + step)));
-            Offset.y = static_cast<float>(TruncToInt(cy - (cy - Offset.y) * (1.0f + step)));
-            return 1;
-        }
-        case 11: {
-            // Zoom out mirrors zoom in: the offset moves back by the change
-            // zoom in would make, truncated on the zoom-in value, while the
-            // scale shrinks by step (so in then out leaves 0.99 of the scale).
-            const float sx = Scale.x - step * Scale.x;
-            const float sy = Scale.y - step * Scale.y;
-            if (!UsableScale(sx) || !UsableScale(sy)) return 1;
-            Scale.x = sx;
-            Scale.y = sy;
-            const float nx = static_cast<float>(TruncToInt(cx - (cx - Offset.x) * (1.0f + step)));
-            const float ny = static_cast<float>(TruncToInt(cy - (cy - Offset.y) * (1.0f + step)));
-            Offset.x = Offset.x - (nx - Offset.x);
-            Offset.y = Offset.y - (ny - Offset.y);
-            return 1;
-        }
-        case 13:
-            Offset.x = Offset.x - Width * step;
-            return 1;
-        case 14:
-            Offset.y = Offset.y + Height * step;
-            return 1;
-        case 15:
-            Offset.x = Offset.x + Width * step;
-            return 1;
-        case 16:
-            Offset.y = Offset.y - Height * step;
-            return 1;
-        case -99:
-            Fit(FillFraction, Width, Height);
-            return 1;
-        default:
-            return 0;
+    case 10: {
+        const float sx = Scale.x + step * Scale.x;
+        const float sy = Scale.y + step * Scale.y;
+        if (!UsableScale(sx) || !UsableScale(sy)) return 1;
+        Scale.x = sx;
+        Scale.y = sy;
+        Offset.x = static_cast<float>(TruncToInt(cx - (cx - Offset.x) * (1.0f + step)));
+        Offset.y = static_cast<float>(TruncToInt(cy - (cy - Offset.y) * (1.0f + step)));
+        return 1;
+    }
+    case 11: {
+        // Zoom out mirrors zoom in: the offset moves back by the change
+        // zoom in would make, truncated on the zoom-in value, while the
+        // scale shrinks by step (so in then out leaves 0.99 of the scale).
+        const float sx = Scale.x - step * Scale.x;
+        const float sy = Scale.y - step * Scale.y;
+        if (!UsableScale(sx) || !UsableScale(sy)) return 1;
+        Scale.x = sx;
+        Scale.y = sy;
+        const float nx = static_cast<float>(TruncToInt(cx - (cx - Offset.x) * (1.0f + step)));
+        const float ny = static_cast<float>(TruncToInt(cy - (cy - Offset.y) * (1.0f + step)));
+        Offset.x = Offset.x - (nx - Offset.x);
+        Offset.y = Offset.y - (ny - Offset.y);
+        return 1;
+    }
+    case 13:
+        Offset.x = Offset.x - Width * step;
+        return 1;
+    case 14:
+        Offset.y = Offset.y + Height * step;
+        return 1;
+    case 15:
+        Offset.x = Offset.x + Width * step;
+        return 1;
+    case 16:
+        Offset.y = Offset.y - Height * step;
+        return 1;
+    case -99:
+        Fit(FillFraction, Width, Height);
+        return 1;
+    default:
+        return 0;
     }
 }
 
 int Draw2DClass::ViewKeyDown(int key, int fine) {
     int cmd = 0;
-    int useFine = 0;  // zoom keys ignore fine; only the arrows honour it
+    int useFine = 0; // zoom keys ignore fine; only the arrows honour it
     switch (key) {
-        case VK_PRIOR:
-        case VK_SUBTRACT:
-        case VK_OEM_MINUS:
-            cmd = 11;
-            break;
-        case VK_NEXT:
-        case VK_ADD:
-        case VK_OEM_PLUS:
-            cmd = 10;
-            break;
-        case VK_HOME:
-            cmd = -99;
-            break;
-        case VK_LEFT:
-            cmd = 13;
-            useFine = fine;
-            break;
-        case VK_UP:
-            cmd = 14;
-            useFine = fine;
-            break;
-        case VK_RIGHT:
-            cmd = 15;
-            useFine = fine;
-            break;
-        case VK_DOWN:
-            cmd = 16;
-            useFine = fine;
-            break;
-        default:
-            return 0;
+    case VK_PRIOR:
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+        cmd = 11;
+        break;
+    case VK_NEXT:
+    case VK_ADD:
+    case VK_OEM_PLUS:
+        cmd = 10;
+        break;
+    case VK_HOME:
+        cmd = -99;
+        break;
+    case VK_LEFT:
+        cmd = 13;
+        useFine = fine;
+        break;
+    case VK_UP:
+        cmd = 14;
+        useFine = fine;
+        break;
+    case VK_RIGHT:
+        cmd = 15;
+        useFine = fine;
+        break;
+    case VK_DOWN:
+        cmd = 16;
+        useFine = fine;
+        break;
+    default:
+        return 0;
     }
     ViewCommand(cmd, useFine);
     Redraw(1);

@@ -24,26 +24,85 @@ TEST(Geometry, ScalarResults) {
         {"IsNear beyond", [] { return IsNear(5.5f, 4, 1); }, 0.0, 0.0},
         {"IsNear below", [] { return IsNear(3, 4, 1); }, 1.0, 0.0},
         {"leaning line counts as vertical",
-         [] { return DistanceToLine({3, 4}, {0, 0}, {0.5f, 10}); }, 3.0, 0.0},
-        {"diagonal line", [] { return DistanceToLine({0, 5}, {0, 0}, {10, 10}); }, 5 / std::sqrt(2.0),
-         1e-6},
+         [] {
+             return DistanceToLine({3, 4}, {0, 0}, {0.5f, 10});
+         },
+         3.0, 0.0},
+        {"diagonal line",
+         [] {
+             return DistanceToLine({0, 5}, {0, 0}, {10, 10});
+         },
+         5 / std::sqrt(2.0), 1e-6},
         {"nearly flat line counts as horizontal",
-         [] { return DistanceToLine({4, 7}, {0, 2}, {10, 2.5f}); }, 5.0, 0.0},
-        {"IsWithinX inside the tolerance", [] { return IsWithinX({11, 99}, {0, 0}, {10, 10}, 1); }, 1.0, 0.0},
-        {"IsWithinX beyond", [] { return IsWithinX({12, 99}, {0, 0}, {10, 10}, 1); }, 0.0, 0.0},
-        {"IsWithinX left side", [] { return IsWithinX({-1, 0}, {10, 10}, {0, 0}, 1); }, 1.0, 0.0},
-        {"Distance 3-4-5", [] { return Distance({0, 0}, {3, 4}); }, 5.0, 0.0},
-        {"Distance caps a huge positive difference", [] { return Distance({0, 0}, {2e12f, 0}); },
+         [] {
+             return DistanceToLine({4, 7}, {0, 2}, {10, 2.5f});
+         },
+         5.0, 0.0},
+        {"IsWithinX inside the tolerance",
+         [] {
+             return IsWithinX({11, 99}, {0, 0}, {10, 10}, 1);
+         },
+         1.0, 0.0},
+        {"IsWithinX beyond",
+         [] {
+             return IsWithinX({12, 99}, {0, 0}, {10, 10}, 1);
+         },
+         0.0, 0.0},
+        {"IsWithinX left side",
+         [] {
+             return IsWithinX({-1, 0}, {10, 10}, {0, 0}, 1);
+         },
+         1.0, 0.0},
+        {"Distance 3-4-5",
+         [] {
+             return Distance({0, 0}, {3, 4});
+         },
+         5.0, 0.0},
+        {"Distance caps a huge positive difference",
+         [] {
+             return Distance({0, 0}, {2e12f, 0});
+         },
          3.4028235e38, 1e31},
-        {"Distance leaves a huge negative difference", [] { return Distance({2e12f, 0}, {0, 0}); },
+        {"Distance leaves a huge negative difference",
+         [] {
+             return Distance({2e12f, 0}, {0, 0});
+         },
          2e12, 1e6},
-        {"Distance of a point to itself", [] { return Distance({7, 7}, {7, 7}); }, 0.0, 0.0},
-        {"AngleOf straight down", [] { return AngleOf({0, 0}, {0, -1}); }, -kPi / 2, 1e-6},
-        {"AngleOf straight up", [] { return AngleOf({2, 2}, {2, 5}); }, kPi / 2, 1e-6},
-        {"AngleOf a point to itself", [] { return AngleOf({3, 3}, {3, 3}); }, 0.0, 0.0},
-        {"AngleOf to the left", [] { return AngleOf({0, 0}, {-1, 0}); }, kPi, 1e-12},
-        {"AngleOf to the left at negative zero", [] { return AngleOf({0, 0}, {-1, -0.0f}); }, kPi, 1e-12},
-        {"AngleOf diagonal", [] { return AngleOf({1, 1}, {2, 2}); }, kPi / 4, 1e-12},
+        {"Distance of a point to itself",
+         [] {
+             return Distance({7, 7}, {7, 7});
+         },
+         0.0, 0.0},
+        {"AngleOf straight down",
+         [] {
+             return AngleOf({0, 0}, {0, -1});
+         },
+         -kPi / 2, 1e-6},
+        {"AngleOf straight up",
+         [] {
+             return AngleOf({2, 2}, {2, 5});
+         },
+         kPi / 2, 1e-6},
+        {"AngleOf a point to itself",
+         [] {
+             return AngleOf({3, 3}, {3, 3});
+         },
+         0.0, 0.0},
+        {"AngleOf to the left",
+         [] {
+             return AngleOf({0, 0}, {-1, 0});
+         },
+         kPi, 1e-12},
+        {"AngleOf to the left at negative zero",
+         [] {
+             return AngleOf({0, 0}, {-1, -0.0f});
+         },
+         kPi, 1e-12},
+        {"AngleOf diagonal",
+         [] {
+             return AngleOf({1, 1}, {2, 2});
+         },
+         kPi / 4, 1e-12},
     };
     for (const ScalarCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,4 +129,4 @@ TEST(Geometry, RotatePoint) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ namespace {
 
 // Text measures fixed for one test, whatever fonts the machine has.
 class FixedTextMetrics {
-public:
+  public:
     FixedTextMetrics(float width, float height) { OverrideTextMetricsForTest(width, height); }
     ~FixedTextMetrics() { OverrideTextMetricsForTest(0, 0); }
 };
@@ -95,9 +95,9 @@ TEST(Draw2D, DeviceToWorldSnaps) {
     const Case cases[] = {
         {0.5f, 255, 281, 25.5f, 25.5f, 10.0f, 10.0f},
         {0.5f, 250, 282, 25.0f, 25.0f, 10.0f, 10.0f},
-        {0.0f, 255, 281, 25.5f, 25.75f, 10.0f, 10.25f},  // unsnapped
-        {1.0f, 12, 377, 0.0f, 0.0f, 0.0f, 0.0f},          // the window's corner
-        {1.0f, 0, 396, -1.0f, -1.0f, -2.0f, -2.0f},       // outside the window: not clamped
+        {0.0f, 255, 281, 25.5f, 25.75f, 10.0f, 10.25f}, // unsnapped
+        {1.0f, 12, 377, 0.0f, 0.0f, 0.0f, 0.0f},        // the window's corner
+        {1.0f, 0, 396, -1.0f, -1.0f, -2.0f, -2.0f},     // outside the window: not clamped
     };
     FittedSurface f;
     for (const Case& c : cases) {
@@ -117,8 +117,8 @@ TEST(Draw2D, SnapPointRoundsHalvesAwayFromZero) {
         float step, value, expected;
     };
     const Case cases[] = {
-        {1, 2.5f, 3},        {1, -2.5f, -3},   {1, 2.49f, 2},  {1, -2.49f, -2},
-        {0.5f, 0.25f, 0.5f}, {0.5f, -0.25f, -0.5f}, {0.5f, 0.24f, 0}, {5, 12.4f, 10},
+        {1, 2.5f, 3},        {1, -2.5f, -3},        {1, 2.49f, 2},      {1, -2.49f, -2},
+        {0.5f, 0.25f, 0.5f}, {0.5f, -0.25f, -0.5f}, {0.5f, 0.24f, 0},   {5, 12.4f, 10},
         {0, 2.37f, 2.37f},   {1e-6f, 2.37f, 2.37f}, {-1, 2.37f, 2.37f},
     };
     Draw2DClass s;
@@ -156,7 +156,7 @@ TEST(Draw2D, FitWithoutCanvasMeasuresTextAs5By8) {
     EXPECT_EQ(s.TextHeightOf("W"), 8.0f);
     s.SetXRange(0, 10);
     s.SetYRange(0, 10);
-    s.SetMargins(2, 0, 0, 5);  // 10 pixels left, 40 below
+    s.SetMargins(2, 0, 0, 5); // 10 pixels left, 40 below
     s.Fit(1.0f, 110, 140);
     EXPECT_EQ(s.Scale.x, 10.0f);
     EXPECT_EQ(s.Scale.y, 10.0f);
@@ -170,7 +170,7 @@ TEST(Draw2D, FitKeepsTheScalePositive) {
         float xMax;
         int w, h;
         float fill;
-        float scaleX;  // 0: only positive is asked
+        float scaleX; // 0: only positive is asked
     };
     const Case cases[] = {
         {"empty x range", 0, 515, 397, 0.95f, 1.0f},
@@ -205,7 +205,7 @@ TEST(Draw2D, AttachFollowsTheImage) {
     TCanvas other;
     Draw2DClass s;
     s.Canvas = &other;
-    s.Attach(nullptr, &image);  // keeps the canvas, takes the image and its size
+    s.Attach(nullptr, &image); // keeps the canvas, takes the image and its size
     EXPECT_EQ(s.Canvas, &other);
     EXPECT_EQ(s.Image, &image);
     EXPECT_EQ(s.Width, 320);
@@ -214,7 +214,7 @@ TEST(Draw2D, AttachFollowsTheImage) {
     EXPECT_EQ(image.BitmapHeight(), 200);
 
     image.Widget()->resize(100, 50);
-    s.Attach(image.Canvas(), nullptr);  // a canvas without an image keeps the size
+    s.Attach(image.Canvas(), nullptr); // a canvas without an image keeps the size
     EXPECT_EQ(s.Canvas, image.Canvas());
     EXPECT_EQ(s.Image, nullptr);
     EXPECT_EQ(s.Width, 320);
@@ -222,15 +222,17 @@ TEST(Draw2D, AttachFollowsTheImage) {
 }
 
 int gRedraws = 0;
-void CountRedraw(Draw2DClass&, int what) { gRedraws += what; }
+void CountRedraw(Draw2DClass&, int what) {
+    gRedraws += what;
+}
 
 TEST(Draw2D, RedrawRunsTheRegisteredPicture) {
     Draw2DClass s;
     gRedraws = 0;
-    s.Redraw(1);  // nothing registered: nothing happens
+    s.Redraw(1); // nothing registered: nothing happens
     s.RedrawHandler = CountRedraw;
     s.Redraw(1);
     EXPECT_EQ(gRedraws, 1);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@ namespace {
 
 // The surface of the zoom examples: 600 x 400 pixels, Offset.x 20, Scale.x 10.
 class CountingSurface : public Draw2DClass {
-public:
+  public:
     int redraws = 0;
     CountingSurface() {
         Width = 600;
@@ -21,13 +21,13 @@ public:
 };
 
 class HeldShift {
-public:
+  public:
     HeldShift() { SetHeldKeysForTest({VK_SHIFT}); }
     ~HeldShift() { SetHeldKeysForTest({}); }
 };
 
 class NoKeysHeld {
-public:
+  public:
     NoKeysHeld() { SetHeldKeysForTest({}); }
 };
 
@@ -52,7 +52,8 @@ TEST(ViewCommand, ZoomsAboutTheCentreAndPans) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CountingSurface s;
-        for (int cmd : c.commands) EXPECT_EQ(s.ViewCommand(cmd, c.fine), 1);
+        for (int cmd : c.commands)
+            EXPECT_EQ(s.ViewCommand(cmd, c.fine), 1);
         EXPECT_FLOAT_EQ(s.Scale.x, c.scaleX);
         EXPECT_FLOAT_EQ(s.Scale.y, c.scaleX);
         EXPECT_EQ(s.Offset.x, c.offsetX);
@@ -76,7 +77,7 @@ TEST(ViewCommand, FitCommandRefitsTheWindow) {
     s.SetYRange(0, 40);
     s.FillFraction = 1.0f;
     EXPECT_EQ(s.ViewCommand(-99, 0), 1);
-    EXPECT_EQ(s.Scale.x, 12.0f);  // 600 / 50, no canvas, no margins
+    EXPECT_EQ(s.Scale.x, 12.0f); // 600 / 50, no canvas, no margins
     EXPECT_EQ(s.Scale.y, 10.0f);
     EXPECT_EQ(s.Offset.x, 0.0f);
 }
@@ -85,7 +86,8 @@ TEST(ZoomBy, ScalesAboutTheCentre) {
     struct Case {
         float f, scaleX, offsetX;
     };
-    const Case cases[] = {{1.1f, 11.0f, -8.0f}, {0.90909094f, 10.0f / 1.1f, 45.0f}, {1.0f, 10.0f, 20.0f}};
+    const Case cases[] = {
+        {1.1f, 11.0f, -8.0f}, {0.90909094f, 10.0f / 1.1f, 45.0f}, {1.0f, 10.0f, 20.0f}};
     for (const Case& c : cases) {
         CountingSurface s;
         s.ZoomBy(c.f);
@@ -110,13 +112,13 @@ TEST(ViewKeyDown, MapsKeysToCommandsAndRedraws) {
         float scaleX, offsetX;
     };
     const Case cases[] = {
-        {VK_PRIOR, 0, 1, 9.0f, 48.0f},       {VK_SUBTRACT, 0, 1, 9.0f, 48.0f},
-        {VK_OEM_MINUS, 1, 1, 9.0f, 48.0f},   {VK_NEXT, 1, 1, 11.0f, -8.0f},  // zoom ignores fine
-        {VK_ADD, 0, 1, 11.0f, -8.0f},        {VK_OEM_PLUS, 0, 1, 11.0f, -8.0f},
-        {VK_LEFT, 0, 1, 10.0f, -40.0f},      {VK_LEFT, 1, 1, 10.0f, 14.0f},
-        {VK_RIGHT, 1, 1, 10.0f, 26.0f},      {VK_UP, 0, 1, 10.0f, 20.0f},
-        {VK_DOWN, 0, 1, 10.0f, 20.0f},       {VK_END, 0, 0, 10.0f, 20.0f},
-        {'A', 0, 0, 10.0f, 20.0f},           {VK_INSERT, 1, 0, 10.0f, 20.0f},
+        {VK_PRIOR, 0, 1, 9.0f, 48.0f},     {VK_SUBTRACT, 0, 1, 9.0f, 48.0f},
+        {VK_OEM_MINUS, 1, 1, 9.0f, 48.0f}, {VK_NEXT, 1, 1, 11.0f, -8.0f}, // zoom ignores fine
+        {VK_ADD, 0, 1, 11.0f, -8.0f},      {VK_OEM_PLUS, 0, 1, 11.0f, -8.0f},
+        {VK_LEFT, 0, 1, 10.0f, -40.0f},    {VK_LEFT, 1, 1, 10.0f, 14.0f},
+        {VK_RIGHT, 1, 1, 10.0f, 26.0f},    {VK_UP, 0, 1, 10.0f, 20.0f},
+        {VK_DOWN, 0, 1, 10.0f, 20.0f},     {VK_END, 0, 0, 10.0f, 20.0f},
+        {'A', 0, 0, 10.0f, 20.0f},         {VK_INSERT, 1, 0, 10.0f, 20.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " fine " << c.fine);
@@ -230,4 +232,4 @@ TEST(MouseDrag, ShiftStepOf200PixelsOrMoreTowardsZoomOutKeepsTheScalePositive) {
     EXPECT_NEAR(limit.Scale.x, 0.05f, 1e-6);
 }
 
-}  // namespace
+} // namespace
