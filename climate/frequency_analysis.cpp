@@ -72,9 +72,11 @@ int AnalyseClimate(const ClimateRecord& climate) {
 
     // The range includes both ends and runs on past day 364 into January;
     // FromDay = ToDay + 1 therefore covers no day at all, not the whole year.
+    // A valid range covers at most the 365 days of the year; the bound keeps a
+    // day field outside 0..364 (a damaged chart file, say) from looping forever.
     std::uint16_t day = static_cast<std::uint16_t>(Chart.FromDay);
     const int end = Chart.ToDay + 1;
-    while (day != end) {
+    for (int counted = 0; day != end && counted < ClimateDays; ++counted) {
         if (day > ClimateDays - 1) day = 0;
         for (std::uint16_t hour = 0; hour < ClimateHours; ++hour) {
             const int column = ColumnOf(climate.GetHumidity(day, hour));

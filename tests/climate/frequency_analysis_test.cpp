@@ -209,6 +209,20 @@ TEST_F(FrequencyAnalysisTest, CountsTheDayRangeWithItsWrapIntoJanuary) {
     }
 }
 
+// Day fields outside 0..364 cannot come from the climate panel, but must not
+// hang the program: the analysis counts at most one year.
+TEST_F(FrequencyAnalysisTest, ADayRangeOutsideTheYearEndsAfterOneYear) {
+    const auto record = UniformClimate(205, 50);
+    const std::pair<int, int> ranges[] = {{0, 365}, {0, 1000}, {400, 999}, {-5, -7}};
+    for (const auto& [from, to] : ranges) {
+        SCOPED_TRACE(::testing::Message() << from << ".." << to);
+        Chart.FromDay = from;
+        Chart.ToDay = to;
+        ASSERT_EQ(AnalyseClimate(*record), 1);
+        EXPECT_FLOAT_EQ(Cell(20, 10), 1.0f);
+    }
+}
+
 TEST_F(FrequencyAnalysisTest, SharesSumToOneAndTheMaximumIsTheLargestCell) {
     auto record = std::make_unique<ClimateRecord>();
     for (int day = 0; day < ClimateDays; ++day)
