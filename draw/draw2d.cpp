@@ -1,11 +1,17 @@
 #include "draw/draw2d.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "draw/truncate.h"
 #include "platform/image.h"
 
+// Constant initialisation runs before every dynamic initialiser of the
+// program, so the surface exists before the evaluator, the air states, the
+// chart and the date object are built. Nothing runs at exit either: the
+// surface lives for the whole run.
 constinit Draw2DClass Draw2D;
+static_assert(std::is_trivially_destructible_v<Draw2DClass>);
 
 Draw2DClass& InitDraw2D() {
     return Draw2D;
@@ -136,22 +142,24 @@ void Draw2DClass::SetSnapStep(float x, float y) {
     SnapStep = FloatPoint(x, y);
 }
 
-void Draw2DClass::SetXRange(float a, float b) {
+namespace {
+// Stores a range given in either order; an equal pair is refused, so that the
+// minimum always stays below the maximum.
+void SetRange(float a, float b, float& min, float& max) {
     if (b > a) {
-        WorldMax.x = b;
-        WorldMin.x = a;
+        max = b;
+        min = a;
     } else if (b < a) {
-        WorldMin.x = b;
-        WorldMax.x = a;
+        min = b;
+        max = a;
     }
+}
+} // namespace
+
+void Draw2DClass::SetXRange(float a, float b) {
+    SetRange(a, b, WorldMin.x, WorldMax.x);
 }
 
 void Draw2DClass::SetYRange(float a, float b) {
-    if (b > a) {
-        WorldMax.y = b;
-        WorldMin.y = a;
-    } else if (b < a) {
-        WorldMin.y = b;
-        WorldMax.y = a;
-    }
+    SetRange(a, b, WorldMin.y, WorldMax.y);
 }

@@ -144,22 +144,38 @@ void Draw2DClass::TextAt(FloatPoint p, const char* text, int h, int v) {
 }
 
 namespace {
-// First grid value of an axis: the minimum itself when it is not negative,
-// else the multiple of the step at or to the right of it.
-float GridStart(float min, float step) {
-    return min >= 0.0f ? min : std::trunc(min / step) * step;
-}
-
 // A step that is not positive, or too small to move the values of this range,
 // would never reach the end: such an axis is not drawn.
 bool GridStepAdvances(float start, float end, float step) {
-    if (!(step > 0.0f)) return false;
     return start + step > start && end + step > end;
 }
 
-void FormatLabel(char (&buffer)[80], const char* format, float v) {
-    buffer[0] = '\0';
-    if (format) std::snprintf(buffer, sizeof buffer, format, static_cast<double>(v));
+// The lines of one axis at every step from the first grid value up to max.
+// ends(v) gives the two world ends of the line at value v; the label is drawn
+// at the first end's device point moved down by labelDy pixels.
+template <typename Ends>
+void DrawGridLines(Draw2DClass& surface, std::uint8_t flags, float min, float max, float step,
+                   Ends ends, float labelDy, const char* format) {
+    if (!(step > 0.0f)) return;
+    // The minimum itself when it is not negative, else the multiple of the
+    // step at or to the right of it.
+    const float start = min >= 0.0f ? min : std::trunc(min / step) * step;
+    if (!GridStepAdvances(start, max, step)) return;
+    char label[80];
+    for (float v = start; v <= max; v = v + step) {
+        FloatPoint a, b, r, s;
+        ends(v, a, b);
+        surface.WorldToDevice(r, a);
+        surface.WorldToDevice(s, b);
+        surface.MoveToDevice(r.x, r.y);
+        surface.LineToDevice(s.x, s.y);
+        if (!(flags & 4) && ((flags & 2) || v > start)) {
+            label[0] = '\0';
+            if (format) std::snprintf(label, sizeof label, format, static_cast<double>(v));
+            surface.Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y + labelDy), label);
+        }
+        if (!(v + step > v)) break; // the last guard against a stuck value
+    }
 }
 } // namespace
 
@@ -171,50 +187,35 @@ void Draw2DClass::DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colo
     // White on paper or in the metafile would vanish; it becomes grey there.
     if (colour == RGB(255, 255, 255) && (!Image || OutputToMetafile == 1))
         colour = RGB(128, 128, 128);
-    char label[80];
 
     if (!(xFlags & 1)) {
-        const float start = GridStart(WorldMin.x, GridStep.x);
+        // Vertical lines, labels centred 2 pixels below their lower ends.
         const float y0 = WorldMin.y;
         const float y1 = (xFlags & 16) ? y0 + (WorldMax.y - WorldMin.y) * 0.02f : WorldMax.y;
         SetPen(colour, (xFlags & 8) ? psSolid : psDot, 1);
-        if (GridStepAdvances(start, WorldMax.x, GridStep.x)) {
-            for (float v = start; v <= WorldMax.x; v = v + GridStep.x) {
-                FloatPoint r, s;
-                WorldToDevice(r, FloatPoint(v, y0));
-                WorldToDevice(s, FloatPoint(v, y1));
-                MoveToDevice(r.x, r.y);
-                LineToDevice(s.x, s.y);
-                if (!(xFlags & 4) && ((xFlags & 2) || v > start)) {
-                    FormatLabel(label, xFormat, v);
-                    Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y + 2), label);
-                }
-                if (!(v + GridStep.x > v)) break; // the last guard against a stuck value
-            }
-        }
+        DrawGridLines(
+            *this, xFlags, WorldMin.x, WorldMax.x, GridStep.x,
+            [&](float v, FloatPoint& a, FloatPoint& b) {
+                a = FloatPoint(v, y0);
+                b = FloatPoint(v, y1);
+            },
+            2.0f, xFormat);
     }
 
     if (!(yFlags & 1)) {
-        const float start = GridStart(WorldMin.y, GridStep.y);
+        // Horizontal lines, labels ending at their left ends with their tops
+        // 5 pixels above; ticks point left, outside the window.
         const float x0 = WorldMin.x;
-        // Ticks point left, outside the window.
         const float x1 = (yFlags & 16) ? x0 - (WorldMax.x - WorldMin.x) / 15 : WorldMax.x;
         SetPen(colour, (yFlags & 8) ? psSolid : psDot, 1);
         SetTextAlignment(TA_RIGHT | TA_TOP);
-        if (GridStepAdvances(start, WorldMax.y, GridStep.y)) {
-            for (float v = start; v <= WorldMax.y; v = v + GridStep.y) {
-                FloatPoint r, s;
-                WorldToDevice(r, FloatPoint(x0, v));
-                WorldToDevice(s, FloatPoint(x1, v));
-                MoveToDevice(r.x, r.y);
-                LineToDevice(s.x, s.y);
-                if (!(yFlags & 4) && ((yFlags & 2) || v > start)) {
-                    FormatLabel(label, yFormat, v);
-                    Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y - 5), label);
-                }
-                if (!(v + GridStep.y > v)) break;
-            }
-        }
+        DrawGridLines(
+            *this, yFlags, WorldMin.y, WorldMax.y, GridStep.y,
+            [&](float v, FloatPoint& a, FloatPoint& b) {
+                a = FloatPoint(x0, v);
+                b = FloatPoint(x1, v);
+            },
+            -5.0f, yFormat);
     }
 
     SetTextAlignment(oldAlign);
