@@ -126,6 +126,38 @@ public:
     // Defaults in the user's settings (chart_settings.cpp); both return 1.
     int LoadSettings();
     int SaveSettings();
+
+    // Cursor, arrow and pointer (interaction.cpp). Pixel positions are the
+    // chart image's client coordinates; which is 0 for the cursor, 1 for the
+    // arrow end point.
+    // The red cross and marker at CursorPoint (inside inverted when invert is
+    // set) and in relative mode the arrow to ArrowPoint, in XOR on screen.
+    void DrawCursor(int invert);
+    // Dry bulb and the second coordinate in VerticalUnits (RH %, g/kg, kPa).
+    FloatPoint GetPointValue(int which);
+    // Sets the point from a dry bulb and a value in VerticalUnits; no clamping.
+    void SetPointValue(float dryBulb, float value, int which);
+    // Dry bulb into the chart's range, then limited by the air state (at most
+    // 100 degrees C, moisture from 0 to saturation); no limit at HumidMax.
+    void NormalisePoint(FloatPoint& point);
+    // The chart's keys (virtual-key codes); fine is set while Shift is held.
+    // 1 when an arrow key moved something, else 0.
+    int KeyDown(int key, int fine);
+    // Picks the cursor (nearer than 10 pixels), in relative mode the arrow,
+    // then a node (10 pixels included) and sets DragMode; with pick set and
+    // nothing hit the cursor jumps there. 1 when something was picked.
+    int MouseDown(int x, int y, int pick);
+    int MouseMove(int x, int y);  // status text for the point; always 1
+    // " Cursor: DB ..." for the point, or " Cursor: Outside graph extents".
+    void ShowStatusAt(int x, int y);
+    void DragTo(int x, int y);           // moves the picked item to the pixel, snapped
+    void DragToPoint(FloatPoint point);  // moves the picked item to the world point
+    int MouseUp();                       // ends a drag; always 1
+
+    // Data readout (readout.cpp): clamp the points onto the chart, recompute
+    // CursorState (and ArrowState), rebuild TextLines and fill the data grid.
+    void BuildCursorText();
+    void BuildRelativeText();
 };
 
 // Dry bulbs (degrees C) where the specific-volume lines 0.800, 0.825, ...
