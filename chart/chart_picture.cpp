@@ -60,6 +60,12 @@ void PsychChartClass::Draw() {
     }
     Draw2D.SetBackgroundMode(TRANSPARENT);
 
+    // The readout first: every full redraw also refills the data grid.
+    if (RelativeMode)
+        BuildRelativeText();
+    else
+        BuildCursorText();
+
     DrawDryBulbLines(1, 0);
     DrawRHLines(0);
     if (ShowVapourPressure)
@@ -73,6 +79,10 @@ void PsychChartClass::Draw() {
     DrawVolumeLines(0);
 
     Highlight = HighlightRequest;
+
+    // Last of the chart itself, over everything else, in XOR on screen.
+    DrawCursor(0);
+    Nodes.Draw();
 
     Draw2D.SetBrush(clBtnFace, bsClear);
     Draw2D.SetBackgroundMode(TRANSPARENT);
@@ -138,4 +148,6 @@ void PsychChartClass::DrawOutline() {
     Draw2D.LineToWorld(wmin);
     Draw2D.LineToWorld(
         FloatPoint(TempMin, static_cast<float>(CursorState.SaturationMoisture(TempMin))));
+    DrawCursor(0);
+    Nodes.Draw();
 }
