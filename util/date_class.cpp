@@ -3,22 +3,18 @@
 #include <cstdio>
 
 const MonthRecord MonthTable[12] = {
-    {"January", 31}, {"February", 28}, {"March", 31},     {"April", 30},
-    {"May", 31},     {"June", 30},     {"July", 31},      {"August", 31},
-    {"September", 30}, {"October", 31}, {"November", 30}, {"December", 31},
+    {"January", 31},   {"February", 28}, {"March", 31},    {"April", 30},
+    {"May", 31},       {"June", 30},     {"July", 31},     {"August", 31},
+    {"September", 30}, {"October", 31},  {"November", 30}, {"December", 31},
 };
 
 DateClass DateInfo;
 
 int DateClass::GetDayOfYear(int& day, int& month) {
-    if (month < 0)
-        month = 0;
-    if (month > 11)
-        month = 11;
-    if (day > MonthTable[month].Days)
-        day = MonthTable[month].Days;
-    if (day < 1)
-        day = 1;
+    if (month < 0) month = 0;
+    if (month > 11) month = 11;
+    if (day > MonthTable[month].Days) day = MonthTable[month].Days;
+    if (day < 1) day = 1;
     int dayOfYear = day;
     for (int m = 0; m < month; ++m)
         dayOfYear += MonthTable[m].Days;
@@ -47,10 +43,17 @@ char* DateClass::FormatDate(int dayOfYear, int style) {
     const char* suffix = "th";
     if (day < 4 || day > 20) {
         switch (day % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
+        case 1:
+            suffix = "st";
+            break;
+        case 2:
+            suffix = "nd";
+            break;
+        case 3:
+            suffix = "rd";
+            break;
+        default:
+            break;
         }
     }
 

@@ -14,7 +14,7 @@ struct MonthRecord {
 extern const MonthRecord MonthTable[12];
 
 class DateClass {
-public:
+  public:
     // Clamps the month into 0..11 and the day into 1..the month's length,
     // writes both back and returns the day of the year.
     int GetDayOfYear(int& day, int& month);

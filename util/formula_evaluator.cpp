@@ -13,46 +13,22 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 // Only the 7-bit letters count: every other byte is a bad token.
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // ROUND and TRUNC yield 32-bit integers; a value beyond that range saturates
 // at its end and NaN gives 0, so no argument leads to an undefined conversion.
 double TruncateToInt32(double x) {
-    if (std::isnan(x))
-        return 0.0;
-    if (x >= 2147483647.0)
-        return 2147483647.0;
-    if (x <= -2147483648.0)
-        return -2147483648.0;
+    if (std::isnan(x)) return 0.0;
+    if (x >= 2147483647.0) return 2147483647.0;
+    if (x <= -2147483648.0) return -2147483648.0;
     return static_cast<double>(static_cast<int32_t>(x));
 }
-
-// LOG, LN and SQRT outside their domain give the argument back unchanged
-// instead of NaN.
-double Log10Guarded(double x) { return x > 0.0 ? std::log10(x) : x; }
-double LnGuarded(double x) { return x > 0.0 ? std::log(x) : x; }
-double SqrtGuarded(double x) { return x > 0.0 ? std::sqrt(x) : x; }
-double Degrees(double x) { return x * (1.0 / Pi) * 180.0; }
-double Radians(double x) { return x * (1.0 / 180.0) * Pi; }
-double Round(double x) { return TruncateToInt32(x + 0.5); }
-double Pow10(double x) { return std::pow(10.0, x); }
-double Square(double x) { return x * x; }
-// No guard near the poles: the doubles nearest to odd multiples of pi/2 are
-// never exactly on a pole, so the tangent there is large (about 1.6E16 at
-// pi/2) but finite. A guard band would only replace true values near it.
-double Tangent(double x) { return std::tan(x); }
-double Absolute(double x) { return std::fabs(x); }
-double ArcCos(double x) { return std::acos(x); }
-double ArcSin(double x) { return std::asin(x); }
-double ArcTan(double x) { return std::atan(x); }
-double CosH(double x) { return std::cosh(x); }
-double Cosine(double x) { return std::cos(x); }
-double Exponential(double x) { return std::exp(x); }
-double SinH(double x) { return std::sinh(x); }
-double Sine(double x) { return std::sin(x); }
-double TanH(double x) { return std::tanh(x); }
 
 struct FormulaFunction {
     const char* Name;
@@ -60,20 +36,41 @@ struct FormulaFunction {
 };
 
 // In the scanner's order: the first name that the text begins with wins, so
-// each longer name stands before its prefix (COSH before COS).
+// each longer name stands before its prefix (COSH before COS). Angles are in
+// radians.
 constexpr FormulaFunction Functions[] = {
-    {"ABS", Absolute}, {"ACOS", ArcCos}, {"ASIN", ArcSin},     {"ATAN", ArcTan},
-    {"COSH", CosH},    {"COS", Cosine},  {"DEG", Degrees},     {"EXP", Exponential},
-    {"LOG", Log10Guarded}, {"LN", LnGuarded}, {"RAD", Radians}, {"ROUND", Round},
-    {"POW10", Pow10},  {"SINH", SinH},   {"SIN", Sine},        {"SQRT", SqrtGuarded},
-    {"SQR", Square},   {"TANH", TanH},   {"TAN", Tangent},     {"TRUNC", TruncateToInt32},
+    {"ABS", [](double x) { return std::fabs(x); }},
+    {"ACOS", [](double x) { return std::acos(x); }},
+    {"ASIN", [](double x) { return std::asin(x); }},
+    {"ATAN", [](double x) { return std::atan(x); }},
+    {"COSH", [](double x) { return std::cosh(x); }},
+    {"COS", [](double x) { return std::cos(x); }},
+    {"DEG", [](double x) { return x * (1.0 / Pi) * 180.0; }},
+    {"EXP", [](double x) { return std::exp(x); }},
+    // LOG, LN and SQRT give the argument back outside their domain instead
+    // of NaN.
+    {"LOG", [](double x) { return x > 0.0 ? std::log10(x) : x; }},
+    {"LN", [](double x) { return x > 0.0 ? std::log(x) : x; }},
+    {"RAD", [](double x) { return x * (1.0 / 180.0) * Pi; }},
+    // Half up, then toward zero: 2.5 gives 3 but -2.7 gives -2.
+    {"ROUND", [](double x) { return TruncateToInt32(x + 0.5); }},
+    {"POW10", [](double x) { return std::pow(10.0, x); }},
+    {"SINH", [](double x) { return std::sinh(x); }},
+    {"SIN", [](double x) { return std::sin(x); }},
+    {"SQRT", [](double x) { return x > 0.0 ? std::sqrt(x) : x; }},
+    {"SQR", [](double x) { return x * x; }},
+    {"TANH", [](double x) { return std::tanh(x); }},
+    // No guard near the poles: the doubles nearest to odd multiples of pi/2
+    // are never exactly on a pole, so the tangent there is large (about
+    // 1.6E16 at pi/2) but finite. A guard band would only replace true values.
+    {"TAN", [](double x) { return std::tan(x); }},
+    {"TRUNC", TruncateToInt32},
 };
 
 double ApplyFunction(const char* name, double x) {
     for (const FormulaFunction& f : Functions)
-        if (std::strcmp(f.Name, name) == 0)
-            return f.Apply(x);
-    return x;  // not reached: the scanner only yields names of this table
+        if (std::strcmp(f.Name, name) == 0) return f.Apply(x);
+    return x; // not reached: the scanner only yields names of this table
 }
 
 } // namespace
@@ -95,12 +92,10 @@ double FormulaEvaluator::Evaluate(char* text) {
         Error = EvaluatorOperatorExpected;
         return 0.0;
     }
-    if (text)
-        std::memcpy(copy_, text, length);
+    if (text) std::memcpy(copy_, text, length);
     copy_[length] = '\0';
     for (char* p = copy_; *p; ++p)
-        if (*p >= 'a' && *p <= 'z')
-            *p = static_cast<char>(*p - 'a' + 'A');
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
     Cursor = copy_;
 
     Top = -1;
@@ -110,8 +105,7 @@ double FormulaEvaluator::Evaluate(char* text) {
     while (Error == EvaluatorOk) {
         const int state = Stack[Top].State;
         const int action = FormulaAction[state][Lookahead];
-        if (action == FormulaAccept)
-            break;
+        if (action == FormulaAccept) break;
         if (action > 0) {
             Shift(static_cast<uint8_t>(action));
         } else if (action < 0) {
@@ -124,8 +118,7 @@ double FormulaEvaluator::Evaluate(char* text) {
             Error = wantsOperand ? EvaluatorOperandExpected : EvaluatorOperatorExpected;
         }
     }
-    if (Error != EvaluatorOk)
-        return 0.0;
+    if (Error != EvaluatorOk) return 0.0;
     std::memcpy(text, copy_, length);
     return Stack[Top].Value;
 }
@@ -134,8 +127,7 @@ int FormulaEvaluator::ScanToken() {
     while (*Cursor == ' ')
         ++Cursor;
     const char c = *Cursor;
-    if (c == '\0')
-        return TokenEnd;
+    if (c == '\0') return TokenEnd;
 
     if (IsDigit(c) || c == '.') {
         const char* start = Cursor;
@@ -148,12 +140,10 @@ int FormulaEvaluator::ScanToken() {
                 digits = true;
             ++Cursor;
         }
-        if (!digits)
-            return TokenBad;
+        if (!digits) return TokenBad;
         if (*Cursor == 'E') {
             ++Cursor;
-            if (*Cursor == '+' || *Cursor == '-')
-                ++Cursor;
+            if (*Cursor == '+' || *Cursor == '-') ++Cursor;
             // A fourth exponent digit starts the next token.
             for (int i = 0; i < 3 && IsDigit(*Cursor); ++i)
                 ++Cursor;
@@ -162,33 +152,39 @@ int FormulaEvaluator::ScanToken() {
         // unlike strtod, always with "." as the decimal separator.
         double value = 0.0;
         auto result = std::from_chars(start, Cursor, value, std::chars_format::general);
-        if (result.ec != std::errc())
-            return TokenBad;
+        if (result.ec != std::errc()) return TokenBad;
         Current.Value = value;
         return TokenOperand;
     }
 
-    if (MatchConstantOrVariable())
-        return TokenOperand;
+    if (MatchConstantOrVariable()) return TokenOperand;
 
     if (IsLetter(c)) {
         for (const FormulaFunction& f : Functions)
-            if (MatchFunctionName(f.Name))
-                return TokenFunction;
+            if (MatchFunctionName(f.Name)) return TokenFunction;
         return TokenBad;
     }
 
     ++Cursor;
     switch (c) {
-    case '+': return TokenPlus;
-    case '-': return TokenMinus;
-    case '*': return TokenTimes;
-    case '/': return TokenDivide;
-    case '^': return TokenPower;
-    case ':': return TokenColon;
-    case '(': return TokenOpen;
-    case ')': return TokenClose;
-    default: return TokenBad;
+    case '+':
+        return TokenPlus;
+    case '-':
+        return TokenMinus;
+    case '*':
+        return TokenTimes;
+    case '/':
+        return TokenDivide;
+    case '^':
+        return TokenPower;
+    case ':':
+        return TokenColon;
+    case '(':
+        return TokenOpen;
+    case ')':
+        return TokenClose;
+    default:
+        return TokenBad;
     }
 }
 
@@ -208,8 +204,7 @@ int FormulaEvaluator::MatchConstantOrVariable() {
 
 int FormulaEvaluator::MatchFunctionName(const char* name) {
     const size_t length = std::strlen(name);
-    if (length >= sizeof Current.Name || std::strncmp(Cursor, name, length) != 0)
-        return 0;
+    if (length >= sizeof Current.Name || std::strncmp(Cursor, name, length) != 0) return 0;
     std::memcpy(Current.Name, name, length + 1);
     Cursor += length;
     return 1;
@@ -224,8 +219,7 @@ void FormulaEvaluator::Push(ParseEntry entry) {
 }
 
 ParseEntry FormulaEvaluator::Pop() {
-    if (Top < 0)
-        return ParseEntry{};
+    if (Top < 0) return ParseEntry{};
     return Stack[Top--];
 }
 
@@ -244,20 +238,35 @@ void FormulaEvaluator::Reduce(int production) {
 
     double value = rhs[0].Value;
     switch (production) {
-    case 1: value = rhs[0].Value + rhs[2].Value; break;
-    case 2: value = rhs[0].Value - rhs[2].Value; break;
-    case 4: value = rhs[0].Value * rhs[2].Value; break;
+    case 1:
+        value = rhs[0].Value + rhs[2].Value;
+        break;
+    case 2:
+        value = rhs[0].Value - rhs[2].Value;
+        break;
+    case 4:
+        value = rhs[0].Value * rhs[2].Value;
+        break;
     case 5:
         // A zero divisor is no error: the quotient is +infinity whatever the
         // dividend, 0 and negative ones included.
         value = rhs[2].Value == 0.0 ? std::numeric_limits<double>::infinity()
                                     : rhs[0].Value / rhs[2].Value;
         break;
-    case 7: value = std::pow(rhs[0].Value, rhs[2].Value); break;
-    case 9: value = -rhs[1].Value; break;
-    case 11: value = rhs[1].Value; break;
-    case 13: value = ApplyFunction(rhs[0].Name, rhs[2].Value); break;
-    default: break;  // E -> T, T -> F, F -> S, S -> P, P -> operand pass the value on
+    case 7:
+        value = std::pow(rhs[0].Value, rhs[2].Value);
+        break;
+    case 9:
+        value = -rhs[1].Value;
+        break;
+    case 11:
+        value = rhs[1].Value;
+        break;
+    case 13:
+        value = ApplyFunction(rhs[0].Name, rhs[2].Value);
+        break;
+    default:
+        break; // E -> T, T -> F, F -> S, S -> P, P -> operand pass the value on
     }
     Current.Value = value;
     Current.State = static_cast<uint8_t>(NextState(production));

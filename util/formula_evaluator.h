@@ -25,8 +25,8 @@ enum FormulaToken : int {
 
 // Error codes.
 constexpr int32_t EvaluatorOk = 0;
-constexpr int32_t EvaluatorOperandExpected = 1;   // an operand or "(" had to come
-constexpr int32_t EvaluatorOperatorExpected = 2;  // an operator, ")" or the end had to come
+constexpr int32_t EvaluatorOperandExpected = 1;  // an operand or "(" had to come
+constexpr int32_t EvaluatorOperatorExpected = 2; // an operator, ")" or the end had to come
 constexpr int32_t EvaluatorStackFull = 3;
 // A text longer than this does not fit the private copy and is refused with
 // EvaluatorOperatorExpected: the end of the text had to come by then.
@@ -34,15 +34,15 @@ constexpr int EvaluatorMaxText = 79;
 constexpr int EvaluatorStackSize = 40;
 
 struct ParseEntry {
-    uint8_t State = 0;  // the parser state this entry leads to
+    uint8_t State = 0; // the parser state this entry leads to
     union {
         double Value = 0.0;
-        char Name[8];  // a function-name token: its name, at most five letters
+        char Name[8]; // a function-name token: its name, at most five letters
     };
 };
 
 class FormulaEvaluator {
-public:
+  public:
     FormulaEvaluator();
 
     // The value of the text, or 0.0 with Error set. On success the text is
@@ -68,7 +68,7 @@ public:
     char* Cursor = nullptr;
     float Variables[26];
 
-private:
+  private:
     char copy_[EvaluatorMaxText + 1];
 };
 

@@ -1,7 +1,6 @@
 #include "util/settings_tools.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -21,8 +20,7 @@ namespace {
 
 // Bounded copy that always terminates (nothing when size is 0).
 void CopyText(char* buffer, int size, const char* text) {
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
@@ -38,12 +36,10 @@ double LeadingNumber(const char* text) {
         negative = *p == '-';
         ++p;
     }
-    if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.')
-        return 0.0;
+    if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 0.0;
     double value = 0.0;
     auto result = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
-    if (result.ec != std::errc())
-        return 0.0;
+    if (result.ec != std::errc()) return 0.0;
     return negative ? -value : value;
 }
 
@@ -80,14 +76,10 @@ void ReadBounds(const char* text, int* fields[4]) {
     const char* p = text;
     for (int i = 0; i < 4; ++i) {
         char* end = nullptr;
-        errno = 0;
         long value = std::strtol(p, &end, 10);
-        if (end == p)
-            return;
-        if (value > INT_MAX)
-            value = INT_MAX;
-        if (value < INT_MIN)
-            value = INT_MIN;
+        if (end == p) return;
+        if (value > INT_MAX) value = INT_MAX;
+        if (value < INT_MIN) value = INT_MIN;
         *fields[i] = static_cast<int>(value);
         p = end;
     }
@@ -97,40 +89,37 @@ void ReadBounds(const char* text, int* fields[4]) {
 // separated.
 std::string BlankSeparated(std::string patterns) {
     for (char& c : patterns)
-        if (c == ';')
-            c = ' ';
+        if (c == ';') c = ' ';
     return patterns;
 }
 
 // The argument travels as one argument of its own, never through a shell, so
 // blanks or shell characters in it or in the path cannot change what runs.
 bool StartProgram(const std::string& program, const char* argument) {
-    if (program.empty())
-        return false;
+    if (program.empty()) return false;
     std::vector<std::string> arguments;
-    if (argument && *argument)
-        arguments.emplace_back(argument);
+    if (argument && *argument) arguments.emplace_back(argument);
     return Launcher().Start(program, arguments);
 }
 
 // The desktop has no program called Notepad; its text editor stands in.
 std::string ProgramForName(const char* programName) {
-    if (std::strcmp(programName, "Notepad") == 0)
-        return Launcher().TextEditor();
+    if (std::strcmp(programName, "Notepad") == 0) return Launcher().TextEditor();
     return programName;
 }
 
 } // namespace
 
-int IsKeyDown(int virtualKey) { return IsKeyHeld(virtualKey) ? 1 : 0; }
+int IsKeyDown(int virtualKey) {
+    return IsKeyHeld(virtualKey) ? 1 : 0;
+}
 
 float EvaluateEditText(const TEdit* edit) {
     std::string text = ControlText(edit);
     // Evaluate upper-cases a successful text in place; the edit keeps its own.
     std::string work = text;
     float value = static_cast<float>(Evaluator.Evaluate(work.data()));
-    if (Evaluator.Error != EvaluatorOk)
-        value = static_cast<float>(LeadingNumber(text.c_str()));
+    if (Evaluator.Error != EvaluatorOk) value = static_cast<float>(LeadingNumber(text.c_str()));
     return value;
 }
 
@@ -142,20 +131,17 @@ void SetControlValueText(TControl* control, const char* format, float value) {
 }
 
 char* FileNamePart(char* path) {
-    if (!path)
-        return path;
+    if (!path) return path;
     PathParts parts = SplitPath(path);
     CopyText(path, FileBufferSize, (parts.Name + parts.Extension).c_str());
     return path;
 }
 
 char* DirectoryPart(char* path) {
-    if (!path)
-        return path;
+    if (!path) return path;
     PathParts parts = SplitPath(path);
     std::string directory = parts.Drive + parts.Directory;
-    if (!directory.empty())
-        directory.pop_back();
+    if (!directory.empty()) directory.pop_back();
     CopyText(path, FileBufferSize, directory.c_str());
     return path;
 }
@@ -186,8 +172,7 @@ int WriteUserString(const char* name, const char* text) {
 }
 
 int SaveWindowBounds(const char* name, const TForm* form) {
-    if (!IsWindowStateNormal(form))
-        return 0;
+    if (!IsWindowStateNormal(form)) return 0;
     TBounds bounds = ControlBounds(form);
     char text[260];
     std::snprintf(text, sizeof text, "%d %d %d %d", bounds.Left, bounds.Top, bounds.Width,
@@ -202,20 +187,17 @@ int RestoreWindowBounds(const char* name, TForm* form, const char* defaultText) 
     TBounds bounds = current;
     int* fields[4] = {&bounds.Left, &bounds.Top, &bounds.Width, &bounds.Height};
     ReadBounds(text, fields);
-    if (bounds.Width < 1)
-        bounds.Width = current.Width;
-    if (bounds.Height < 1)
-        bounds.Height = current.Height;
+    if (bounds.Width < 1) bounds.Width = current.Width;
+    if (bounds.Height < 1) bounds.Height = current.Height;
     SetControlBounds(form, bounds);
     return 1;
 }
 
 int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterIndex, TForm* owner,
                    const char* title) {
-    (void)owner;  // the desktop's dialogs stay above the active window themselves
+    (void)owner; // the platform's dialog takes the active window as its owner
 
-    if (!filter || std::strlen(filter) < 3)
-        filter = "All Files|*.*||";
+    if (!filter || std::strlen(filter) < 3) filter = "All Files|*.*||";
     // Texts beyond 511 characters are cut; the separator is then the last
     // character of what is kept.
     char list[512];
@@ -223,8 +205,7 @@ int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterInd
     size_t length = std::strlen(list);
     const char separator = list[length - 1];
     for (size_t i = 0; i < length; ++i)
-        if (list[i] == separator)
-            list[i] = '\0';
+        if (list[i] == separator) list[i] = '\0';
 
     FileDialogRequest request;
     // The list is description, pattern, description, pattern ... and ends at
@@ -232,8 +213,7 @@ int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterInd
     for (size_t i = 0; i < length && list[i];) {
         const char* description = list + i;
         i += std::strlen(description) + 1;
-        if (i >= length || !list[i])
-            break;
+        if (i >= length || !list[i]) break;
         const char* patterns = list + i;
         i += std::strlen(patterns) + 1;
         request.Filters.push_back({description, BlankSeparated(patterns)});
@@ -271,9 +251,8 @@ int LaunchApplication(const char* programName, const char* argument) {
     const bool locate = IsKeyDown(VK_CONTROL) != 0;
     char path[FileBufferSize];
     if (!locate) {
-        if (StartProgram(ProgramForName(programName), argument))
-            return 1;
-        // Shorter paths are left-overs, not programs.
+        if (StartProgram(ProgramForName(programName), argument)) return 1;
+        // A remembered path of four characters or fewer names no program.
         if (ReadUserString(programName, path, "", sizeof path) && std::strlen(path) > 4 &&
             StartProgram(path, argument))
             return 1;
@@ -284,10 +263,8 @@ int LaunchApplication(const char* programName, const char* argument) {
     // Programs on this desktop have no extension, so the dialog lists all
     // files and starts without a name.
     path[0] = '\0';
-    if (!ShowFileDialog(path, 0, "Application Files|*|", 1, nullptr, title))
-        return 0;
-    if (!StartProgram(path, argument))
-        return 0;
+    if (!ShowFileDialog(path, 0, "Application Files|*|", 1, nullptr, title)) return 0;
+    if (!StartProgram(path, argument)) return 0;
     WriteUserString(programName, path);
     return 1;
 }

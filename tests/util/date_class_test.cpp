@@ -11,9 +11,8 @@ TEST(DateClass, GetDayOfYearClampsAndWritesBack) {
         int Day, Month;
         int ClampedDay, ClampedMonth, DayOfYear;
     } rows[] = {
-        {31, 1, 28, 1, 59},   {0, 0, 1, 0, 1},      {5, -3, 5, 0, 5},
-        {40, 12, 31, 11, 365}, {1, 0, 1, 0, 1},     {1, 2, 1, 2, 60},
-        {-7, 5, 1, 5, 152},    {31, 3, 30, 3, 120},
+        {31, 1, 28, 1, 59}, {0, 0, 1, 0, 1},  {5, -3, 5, 0, 5},   {40, 12, 31, 11, 365},
+        {1, 0, 1, 0, 1},    {1, 2, 1, 2, 60}, {-7, 5, 1, 5, 152}, {31, 3, 30, 3, 120},
     };
     DateClass dates;
     for (const Row& row : rows) {
@@ -28,8 +27,8 @@ TEST(DateClass, GetDayMonthDoesNotClamp) {
     struct Row {
         int DayOfYear, Day, Month;
     } rows[] = {
-        {59, 28, 1}, {60, 1, 2}, {365, 31, 11}, {0, 0, 0}, {31, 31, 0},
-        {32, 1, 1},  {400, 66, 11}, {-5, -5, 0},
+        {59, 28, 1}, {60, 1, 2}, {365, 31, 11}, {0, 0, 0},
+        {31, 31, 0}, {32, 1, 1}, {400, 66, 11}, {-5, -5, 0},
     };
     DateClass dates;
     for (const Row& row : rows) {
@@ -78,7 +77,7 @@ TEST(DateClass, OrdinalSuffixesOfEveryDayOfTheMonth) {
     };
     DateClass dates;
     for (int day = 1; day <= 31; ++day)
-        EXPECT_STREQ(dates.FormatDate(day, -1), expected[day - 1]);  // January
+        EXPECT_STREQ(dates.FormatDate(day, -1), expected[day - 1]); // January
     EXPECT_STREQ(dates.FormatDate(0, -1), "0th");
 }
 
@@ -87,8 +86,9 @@ TEST(DateClass, FormatDateStyles) {
         int DayOfYear, Style;
         const char* Text;
     } rows[] = {
-        {1, -1, "1st"},           {42, 0, "11th February"}, {52, 0, "21st February"},
-        {365, 0, "31st December"}, {113, -1, "23rd"},       {1, 0, "1st January"},
+        {1, -1, "1st"},           {42, 0, "11th February"},
+        {52, 0, "21st February"}, {365, 0, "31st December"},
+        {113, -1, "23rd"},        {1, 0, "1st January"},
         {133, 0, "13th May"},
     };
     DateClass dates;

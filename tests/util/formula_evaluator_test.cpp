@@ -15,7 +15,7 @@ constexpr int AnyError = -1;
 struct Case {
     const char* Text;
     double Value;
-    int Error;  // 0, 1, 2, 3 or AnyError
+    int Error; // 0, 1, 2, 3 or AnyError
 };
 
 std::string Repeat(const std::string& part, int count) {
@@ -30,7 +30,9 @@ std::string Nested(const std::string& open, const std::string& inner, const std:
     return Repeat(open, depth) + inner + Repeat(close, depth);
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.Text << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.Text << '"';
+}
 
 class EvaluateTable : public ::testing::TestWithParam<Case> {};
 
@@ -138,7 +140,7 @@ const Case Cases[] = {
     {"TRUNC(1E10)", 2147483647, 0},
     {"TRUNC(-1E10)", -2147483648.0, 0},
     {"ROUND(3E9)", 2147483647, 0},
-    {"TRUNC(-1^0.5)", 0, 0},  // NaN
+    {"TRUNC(-1^0.5)", 0, 0}, // NaN
     // TAN has no guard band: values near 1.157 are true tangents.
     {"TAN(1.1570796325)", std::tan(1.1570796325), 0},
     {"TAN(PI/4)", std::tan(3.141592653589793 / 4), 0},
@@ -203,7 +205,7 @@ TEST(FormulaEvaluator, FailureLeavesTheCallersText) {
 
 TEST(FormulaEvaluator, TextsBeyond79CharactersAreRefused) {
     FormulaEvaluator evaluator;
-    std::string fits = Repeat("1+", 39) + "1";  // 79 characters
+    std::string fits = Repeat("1+", 39) + "1"; // 79 characters
     ASSERT_EQ(fits.size(), 79u);
     EXPECT_DOUBLE_EQ(evaluator.Evaluate(fits.data()), 40);
     EXPECT_EQ(evaluator.Error, 0);
@@ -228,7 +230,7 @@ TEST(FormulaEvaluator, NothingCarriesOverAfterAFailure) {
 TEST(FormulaEvaluator, ScannerTokens) {
     struct Row {
         const char* Text;
-        int Kinds[6];  // ended by TokenEnd
+        int Kinds[6]; // ended by TokenEnd
     } rows[] = {
         {"PIE", {TokenOperand, TokenOperand, TokenEnd}},
         {"COSH(", {TokenFunction, TokenOpen, TokenEnd}},
@@ -247,8 +249,7 @@ TEST(FormulaEvaluator, ScannerTokens) {
         evaluator.Cursor = text;
         for (int kind : row.Kinds) {
             EXPECT_EQ(evaluator.ScanToken(), kind);
-            if (kind == TokenEnd || kind == TokenBad || kind == TokenClose)
-                break;
+            if (kind == TokenEnd || kind == TokenBad || kind == TokenClose) break;
         }
     }
 }
@@ -258,8 +259,8 @@ TEST(FormulaEvaluator, FunctionNamesMatchInOrder) {
         const char* Text;
         const char* Name;
     } rows[] = {
-        {"COSH(1)", "COSH"}, {"COS(1)", "COS"},   {"SINH(1)", "SINH"}, {"SIN(1)", "SIN"},
-        {"SQRT(1)", "SQRT"}, {"SQR(1)", "SQR"},   {"TANH(1)", "TANH"}, {"TAN(1)", "TAN"},
+        {"COSH(1)", "COSH"},   {"COS(1)", "COS"}, {"SINH(1)", "SINH"},   {"SIN(1)", "SIN"},
+        {"SQRT(1)", "SQRT"},   {"SQR(1)", "SQR"}, {"TANH(1)", "TANH"},   {"TAN(1)", "TAN"},
         {"POW10(1)", "POW10"}, {"LN(1)", "LN"},   {"TRUNC(1)", "TRUNC"},
     };
     for (const Row& row : rows) {

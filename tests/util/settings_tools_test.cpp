@@ -18,13 +18,12 @@ namespace {
 // Every test runs against its own empty configuration folder, under the key
 // path the program uses.
 class SettingsTools : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         const char* old = std::getenv("XDG_CONFIG_HOME");
         hadConfigHome_ = old != nullptr;
-        if (old)
-            oldConfigHome_ = old;
+        if (old) oldConfigHome_ = old;
         setenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit().constData(), 1);
         std::memcpy(oldKeyPath_, SettingsKeyPath, sizeof oldKeyPath_);
         std::snprintf(SettingsKeyPath, sizeof SettingsKeyPath, "%s",
@@ -46,7 +45,7 @@ protected:
 
     QTemporaryDir folder_;
 
-private:
+  private:
     bool hadConfigHome_ = false;
     std::string oldConfigHome_;
     char oldKeyPath_[SettingsKeyPathSize];
@@ -123,17 +122,13 @@ TEST_F(SettingsTools, SaveWindowBoundsReportsAFailedWrite) {
 
 TEST_F(SettingsTools, RestoreWindowBounds) {
     struct Row {
-        const char* Stored;  // nullptr: no stored value
+        const char* Stored; // nullptr: no stored value
         TBounds Expected;
     } rows[] = {
-        {"50 60 0 -3", {50, 60, 320, 240}},
-        {"50 60", {50, 60, 320, 240}},
-        {nullptr, {10, 10, 600, 450}},
-        {"70 80 500 400", {70, 80, 500, 400}},
-        {"90", {90, 5, 320, 240}},
-        {"abc 1 2 3", {5, 5, 320, 240}},
-        {"1,2,3,4", {1, 5, 320, 240}},
-        {"", {5, 5, 320, 240}},
+        {"50 60 0 -3", {50, 60, 320, 240}}, {"50 60", {50, 60, 320, 240}},
+        {nullptr, {10, 10, 600, 450}},      {"70 80 500 400", {70, 80, 500, 400}},
+        {"90", {90, 5, 320, 240}},          {"abc 1 2 3", {5, 5, 320, 240}},
+        {"1,2,3,4", {1, 5, 320, 240}},      {"", {5, 5, 320, 240}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Stored ? row.Stored : "(none)");
@@ -172,8 +167,8 @@ TEST(CentreControlOver, CentresAndTruncatesTowardZero) {
         int Left, Top;
     } rows[] = {
         {{10, 10, 600, 450}, 400, 300, 110, 85},
-        {{10, 10, 600, 450}, 605, 455, 8, 8},     // differences of -5 move it by -2
-        {{10, 10, 600, 450}, 601, 451, 10, 10},   // -0.5 truncates to 0
+        {{10, 10, 600, 450}, 605, 455, 8, 8},   // differences of -5 move it by -2
+        {{10, 10, 600, 450}, 601, 451, 10, 10}, // -0.5 truncates to 0
         {{0, 0, 100, 100}, 300, 50, -100, 25},
     };
     for (const Row& row : rows) {
@@ -206,10 +201,19 @@ TEST(EvaluateEditText, FormulaOrElseTheLeadingNumber) {
         const char* Text;
         float Value;
     } rows[] = {
-        {"2-2", 0.0f},  {"2 * 3", 6.0f}, {"25C", 25.0f},  {"abc", 0.0f},
-        {"", 0.0f},     {"1,5", 1.0f},   {"+5", 5.0f},    {"-12.5 kPa", -12.5f},
-        {"SQRT(2)", 1.41421356f},        {"1E999", 0.0f}, {"inf", 0.0f},
-        {"0x10", 0.0f}, {"\t7", 7.0f},
+        {"2-2", 0.0f},
+        {"2 * 3", 6.0f},
+        {"25C", 25.0f},
+        {"abc", 0.0f},
+        {"", 0.0f},
+        {"1,5", 1.0f},
+        {"+5", 5.0f},
+        {"-12.5 kPa", -12.5f},
+        {"SQRT(2)", 1.41421356f},
+        {"1E999", 0.0f},
+        {"inf", 0.0f},
+        {"0x10", 0.0f},
+        {"\t7", 7.0f},
     };
     for (const Row& row : rows) {
         QLineEdit edit(QString::fromLatin1(row.Text));
@@ -258,7 +262,7 @@ TEST(PathParts, FileNameAndDirectory) {
 }
 
 class FileDialog : public SettingsTools {
-protected:
+  protected:
     FileDialogScript dialogs_;
 };
 
@@ -267,7 +271,7 @@ TEST_F(FileDialog, ModesChooseOpenOrSaveAndTheirOptions) {
         int Mode;
         bool Save, MustExist, PromptOverwrite;
     } rows[] = {
-        {0, false, true, false}, {1, true, false, true}, {2, true, false, false},
+        {0, false, true, false}, {1, true, false, true},  {2, true, false, false},
         {3, true, false, true},  {-1, true, false, true},
     };
     for (const Row& row : rows) {
@@ -312,7 +316,7 @@ TEST_F(FileDialog, FiltersSplitAtTheLastCharacter) {
 
 TEST_F(FileDialog, OverlongFilterIsCutAt511Characters) {
     const std::string pattern = "*" + std::string(504, 'x');
-    const std::string kept = "Desc|" + pattern + "|";  // 511 characters
+    const std::string kept = "Desc|" + pattern + "|"; // 511 characters
     ASSERT_EQ(kept.size(), 511u);
     const std::string filter = kept + "More|*.m|";
     char buffer[FileBufferSize] = "";
@@ -361,7 +365,7 @@ TEST_F(FileDialog, PathLongerThanTheBufferCountsAsFailure) {
 }
 
 class Launch : public SettingsTools {
-protected:
+  protected:
     FileDialogScript dialogs_;
     LaunchRecorder launcher_;
 };
@@ -372,7 +376,8 @@ TEST_F(Launch, NotepadIsTheDesktopsTextEditor) {
     EXPECT_EQ(LaunchApplication("Notepad", "/opt/hygrodesk/Disclaimer.txt"), 1);
     ASSERT_EQ(launcher_.Calls.size(), 1u);
     EXPECT_EQ(launcher_.Calls[0].Program, "/usr/bin/kate");
-    EXPECT_EQ(launcher_.Calls[0].Arguments, std::vector<std::string>{"/opt/hygrodesk/Disclaimer.txt"});
+    EXPECT_EQ(launcher_.Calls[0].Arguments,
+              std::vector<std::string>{"/opt/hygrodesk/Disclaimer.txt"});
     EXPECT_TRUE(dialogs_.Requests.empty());
 }
 
@@ -398,7 +403,7 @@ TEST_F(Launch, RemembersPathOnlyAfterALocatedProgramStarted) {
     EXPECT_TRUE(r.MustExist);
     ASSERT_EQ(r.Filters.size(), 1u);
     EXPECT_EQ(r.Filters[0].Description, "Application Files");
-    EXPECT_EQ(r.Filters[0].Patterns, "*");  // programs have no extension here
+    EXPECT_EQ(r.Filters[0].Patterns, "*"); // programs have no extension here
     EXPECT_EQ(Stored("viewer"), "/opt/tools/viewer");
 
     // The next launch finds the remembered path without asking.
@@ -413,7 +418,7 @@ TEST_F(Launch, LocatedProgramThatFailsIsNotRemembered) {
     dialogs_.Answers.push_back({"/new/viewer", 1});
     EXPECT_EQ(LaunchApplication("viewer", "a.txt"), 0);
     EXPECT_EQ(Stored("viewer"), "/old/viewer");
-    ASSERT_EQ(launcher_.Calls.size(), 3u);  // by name, remembered, located
+    ASSERT_EQ(launcher_.Calls.size(), 3u); // by name, remembered, located
     EXPECT_EQ(launcher_.Calls[1].Program, "/old/viewer");
     EXPECT_EQ(launcher_.Calls[2].Program, "/new/viewer");
 }
@@ -427,7 +432,7 @@ TEST_F(Launch, CancelledLocateFails) {
 TEST_F(Launch, RememberedPathOfFourCharactersIsIgnored) {
     ASSERT_EQ(WriteUserString("viewer", "/bin"), 1);
     launcher_.Startable = {"/bin"};
-    EXPECT_EQ(LaunchApplication("viewer", "a.txt"), 0);  // the dialog gets no answer
+    EXPECT_EQ(LaunchApplication("viewer", "a.txt"), 0); // the dialog gets no answer
     ASSERT_EQ(launcher_.Calls.size(), 1u);
     EXPECT_EQ(launcher_.Calls[0].Program, "viewer");
     EXPECT_EQ(dialogs_.Requests.size(), 1u);
@@ -450,7 +455,7 @@ TEST_F(Launch, NoTextEditorFallsBackToTheRememberedPath) {
     ASSERT_EQ(WriteUserString("Notepad", "/usr/bin/gedit"), 1);
     launcher_.Startable = {"/usr/bin/gedit"};
     EXPECT_EQ(LaunchApplication("Notepad", "notes.txt"), 1);
-    ASSERT_EQ(launcher_.Calls.size(), 1u);  // no editor: nothing to start by name
+    ASSERT_EQ(launcher_.Calls.size(), 1u); // no editor: nothing to start by name
     EXPECT_EQ(launcher_.Calls[0].Program, "/usr/bin/gedit");
 }
 
