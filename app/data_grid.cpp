@@ -1,0 +1,158 @@
+// The GRAPH DATA section: the data grid's three fills (called by the chart
+// whenever its readout changes), its row click that shows the row's teaching
+// overlay for 750 ms, Enter that moves the cursor to the selected row's
+// value, and the section's header button.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_form.h"
+#include "app/section_button.h"
+#include "app/string_grid.h"
+#include "calc/comfort.h"
+#include "calc/psychro_state.h"
+#include "chart/psych_chart.h"
+#include "draw/draw2d.h"
+#include "platform/keys.h"
+
+namespace {
+
+constexpr int CellSize = 80;
+
+// Overlay types of the rows 1 to 8: dry bulb, relative humidity, absolute
+// humidity, specific volume, enthalpy, vapour pressure, dew point and
+// condensation, wet bulb.
+int OverlayOfRow(int row) {
+    static const int overlays[9] = {0, 1, 4, 3, 6, 7, 5, 9, 2};
+    return row >= 1 && row <= 8 ? overlays[row] : 0;
+}
+
+void Fill(StringGrid* grid, int row, const char* format, double value) {
+    char text[CellSize];
+    std::snprintf(text, sizeof text, format, value);
+    grid->SetCell(1, row, text);
+}
+
+void Fill(StringGrid* grid, int row, const char* format, double a, double b) {
+    char text[CellSize];
+    std::snprintf(text, sizeof text, format, a, b);
+    grid->SetCell(1, row, text);
+}
+
+// Rows 1 to 8 for one state: the cursor's or a node's.
+void FillState(StringGrid* grid, const PsychroState& s) {
+    Fill(grid, 1, "%0.1f \xB0" "C", s.DryBulb);
+    Fill(grid, 2, "%0.1f %%", s.RelHumidity);
+    Fill(grid, 3, "%0.2f g/kg", s.AbsHumidity);
+    Fill(grid, 4, "%0.4f m\xB3/kg", s.SpecificVolume);
+    Fill(grid, 5, "%0.3f kJ/kg", s.Enthalpy);
+    Fill(grid, 6, "%0.3f kPa", s.VapourPressure);
+    Fill(grid, 7, "%0.1f \xB0" "C", s.DewPoint);
+    Fill(grid, 8, "%0.1f \xB0" "C", s.WetBulb);
+}
+
+// The cell's leading number; the unit after it is ignored, and a text that
+// does not begin with a number (the bracketed relative texts) reads 0.
+double NumberIn(const StringGrid* grid, int row) {
+    return std::atof(grid->Cell(1, row).c_str());
+}
+
+}  // namespace
+
+void TMainForm::ShowCursorData(PsychChartClass*, const PsychroState& state) {
+    DisplayGrid->SetCell(1, 0, "Cursor");
+    FillState(DisplayGrid, state);
+    ComfortData.AirTemp = static_cast<float>(state.DryBulb);
+    ComfortData.RelHumidity = static_cast<float>(state.RelHumidity);
+    UpdateComfortDisplay();
+}
+
+void TMainForm::ShowRelativeData(PsychChartClass*, const PsychroState& cursor,
+                                 const PsychroState& arrow) {
+    DisplayGrid->SetCell(1, 0, "From : To");
+    Fill(DisplayGrid, 1, "[%0.1f : %0.1f] \xB0" "C", cursor.DryBulb, arrow.DryBulb);
+    Fill(DisplayGrid, 2, "[%0.1f : %0.1f] %%", cursor.RelHumidity, arrow.RelHumidity);
+    Fill(DisplayGrid, 3, "[%0.2f] g/kg", arrow.AbsHumidity - cursor.AbsHumidity);
+    Fill(DisplayGrid, 4, "[%0.4f] m\xB3/kg", arrow.SpecificVolume - cursor.SpecificVolume);
+    Fill(DisplayGrid, 5, "[%0.3f] kJ/kg", arrow.Enthalpy - cursor.Enthalpy);
+    Fill(DisplayGrid, 6, "[%0.3f] kPa", arrow.VapourPressure - cursor.VapourPressure);
+    Fill(DisplayGrid, 7, "[%0.1f] \xB0" "C", arrow.DewPoint - cursor.DewPoint);
+    Fill(DisplayGrid, 8, "[%0.1f] \xB0" "C", arrow.WetBulb - cursor.WetBulb);
+    ComfortData.AirTemp = static_cast<float>(cursor.DryBulb);
+    ComfortData.RelHumidity = static_cast<float>(cursor.RelHumidity);
+    UpdateComfortDisplay();
+}
+
+void TMainForm::ShowNodeData(PsychChartClass*, int index, float dryBulb, float absHumidity) {
+    // The copy takes the cursor's pressure, so the node reads at the chart's.
+    PsychroState node(CursorState);
+    node.Set(static_cast<double>(dryBulb), static_cast<double>(absHumidity));
+    char header[CellSize];
+    std::snprintf(header, sizeof header, "Node %d", index + 1);
+    DisplayGrid->SetCell(1, 0, header);
+    FillState(DisplayGrid, node);
+}
+
+void TMainForm::RequestHighlight(int type) {
+    // Only the request is set: the overlay is drawn by the next full picture.
+    Chart.HighlightRequest = type;
+}
+
+void TMainForm::DisplayGridClick() {
+    const int row = DisplayGrid->Row();
+    if (row == LastGridRow) return;
+    SavedHighlight = Chart.GetHighlight();
+    const int overlay = OverlayOfRow(row);
+    LastGridRow = row;
+    // The new selection shows before the chart is drawn.
+    DisplayGrid->repaint();
+    RequestHighlight(overlay);
+    // A timer already running is not restarted: it still fires 750 ms after
+    // the first of several quick row changes.
+    if (!TimerHilite->isActive()) TimerHilite->start();
+    Draw2D.Redraw(1);
+}
+
+void TMainForm::TimerHiliteTimer() {
+    TimerHilite->stop();
+    RequestHighlight(SavedHighlight);
+    Draw2D.Redraw(1);
+}
+
+void TMainForm::DisplayGridKeyDown(int key, int) {
+    if (key != VK_RETURN) return;
+    // The point is kept in single precision, the formulas run in double.
+    float x = static_cast<float>(NumberIn(DisplayGrid, 1));
+    float y = static_cast<float>(CursorState.MoistureFromRH(x, NumberIn(DisplayGrid, 2)));
+    const int row = DisplayGrid->Row();
+    const double v = NumberIn(DisplayGrid, row);
+    // Inverses of the state's formulas: specific volume (x + 0.4854368 y +
+    // 270.5) / 350, enthalpy x + 2.525252525 y, vapour pressure 0.16 y.
+    switch (row) {
+    case 4: x = static_cast<float>(350.0 * v - 270.5 - 0.4854368 * y); break;
+    case 5: x = static_cast<float>(v - 2.525252525 * y); break;
+    case 6: y = static_cast<float>(6.25 * v); break;
+    case 7: y = CursorState.MoistureFromDewPoint(v); break;
+    case 8: y = CursorState.MoistureFromWetBulb(x, v); break;
+    default: break;
+    }
+    Chart.DragMode = 1;
+    Chart.DragToPoint(FloatPoint(x, y));
+    Draw2D.Redraw(1);
+}
+
+void TMainForm::ButtonGraphClick() {
+    if (IsSectionClosed(PanelGraph)) {
+        DisplayGrid->show();
+        ButtonGraph->SetCaptionColor(clMaroon);
+        // A short window does not hold both the grid and the comfort inputs.
+        if (!IsKeyHeld(VK_CONTROL) && frameGeometry().height() < 632 && !PanelComfort->isHidden())
+            ButtonComfortClick();
+    } else {
+        DisplayGrid->hide();
+        ButtonGraph->SetCaptionColor(clWhite);
+    }
+    UpdateControlBar2();
+}

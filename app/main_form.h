@@ -1,0 +1,214 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "chart/chart_host.h"
+#include "platform/image.h"
+
+class Draw2DClass;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class SectionButton;
+class StringGrid;
+
+// The main window: the chart image filling the client area, the tool band
+// across the top, the left column with the HUMAN COMFORT, CLIMATE DATA and
+// GRAPH DATA sections above the four view buttons, the status bar, and the
+// invisible read-only edit HiddenText that holds the keyboard for the chart.
+//
+// Component names are those of the window's description and are also the
+// widgets' object names. The window is the chart's host: it writes the status
+// bar, fills the data grid and gives the climate display's title.
+//
+// Every full drawing is Draw2D.Redraw(1); its body (clear, chart picture,
+// image refresh) is installed by the constructor.
+class TMainForm : public QWidget, public ChartHost {
+public:
+    // Builds the window and runs the start-up: settings key, stored bounds,
+    // chart defaults, surface, data grid labels, comfort defaults, sections,
+    // view and the first drawing. MainForm points to the window from the
+    // constructor's first statement on, since that drawing already reaches
+    // the window through it.
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Path of the current chart data file; shorter than 2 characters: none.
+    char DataFileName[256];
+    // 1 except while the inverse PMV search writes a slider back.
+    int PmvSearchEnabled;
+    // The overlay shown before a data-grid row click, asked for again when
+    // TimerHilite fires; the row of the last accepted click (row 1 is
+    // selected at start).
+    int SavedHighlight = 0;
+    int LastGridRow = 1;
+
+    // Chart mouse, keyboard and view handlers.
+    void ProcessMouseDown(TMouseButton button, int shift, int x, int y);
+    void ProcessMouseMove(int shift, int x, int y);
+    void ProcessMouseUp(TMouseButton button, int shift, int x, int y);
+    void ZoomInButtonClick();
+    void ZoomOutButtonClick();
+    void FitButtonClick();
+    void HandleResize();
+    // Key preview: every key pressed or released in the window comes here
+    // before the focused control; the key is never consumed (shift: ss* bits).
+    void HandleKeyDown(int key, int shift);
+    void HandleKeyUp(int key, int shift);
+
+    // Data grid and the GRAPH DATA section.
+    void DisplayGridClick();
+    void DisplayGridKeyDown(int key, int shift);
+    void TimerHiliteTimer();
+    void ButtonGraphClick();
+
+    // Comfort section: PMV and PPD computed again and shown; returns 1.
+    int UpdateComfortDisplay();
+    // Opens or closes HUMAN COMFORT (and with it the chart's comfort display).
+    void ButtonComfortClick();
+
+    // Closing stores the window's bounds.
+    void OnCloseEvent();
+
+    // Repaints the left column at once, after its sections have taken the
+    // sizes of their visible contents.
+    void UpdateControlBar2();
+    // The section rule: closed while the panel is lower than its Tag - 5.
+    static bool IsSectionClosed(const QWidget* panel);
+    // The status bar's simple text (Windows-1252).
+    std::string StatusText() const;
+
+    // ChartHost.
+    void SetStatusText(const char* text) override;
+    void ShowCursorData(PsychChartClass* chart, const PsychroState& state) override;
+    void ShowRelativeData(PsychChartClass* chart, const PsychroState& cursor,
+                          const PsychroState& arrow) override;
+    void ShowNodeData(PsychChartClass* chart, int index, float dryBulb,
+                      float absHumidity) override;
+    std::string ClimateDisplayTitle() override;
+
+    // Chart area.
+    QFrame* GraphPanel = nullptr;
+    std::unique_ptr<TImage> GraphCanvas;
+
+    // Tool band.
+    QFrame* ControlBar1 = nullptr;
+    QFrame* MainPanel = nullptr;
+    QLabel* TitleImage = nullptr;
+    QFrame* Panel1 = nullptr;
+    QToolButton* LogoButton = nullptr;
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* SaveAsButton = nullptr;
+    QToolButton* PrintButton = nullptr;
+    QToolButton* SettingsButton = nullptr;
+    QToolButton* ClipBdButton = nullptr;
+    QToolButton* HelpButton = nullptr;
+
+    QStatusBar* StatusBar = nullptr;
+    QWidget* HiddenPanel = nullptr;
+    QLineEdit* HiddenText = nullptr;
+
+    // Left column.
+    QFrame* ControlBar2 = nullptr;
+    QWidget* ColumnBands = nullptr;  // the bands, sized to their contents
+
+    QFrame* PanelHuman = nullptr;
+    SectionButton* ButtonComfort = nullptr;
+    QFrame* PanelComfort = nullptr;
+    QLabel* Image1 = nullptr;
+    QSlider* TrackBarPMV = nullptr;
+    QLabel* PMVLabel = nullptr;
+    QLabel* PPDLabel = nullptr;
+    QFrame* PanelClothing = nullptr;
+    QCheckBox* CheckBoxClo = nullptr;
+    QLabel* LabelClothingValue = nullptr;
+    QSlider* TrackBarClothing = nullptr;
+    QLabel* LabelClothingKey = nullptr;
+    QFrame* PanelActivity = nullptr;
+    QCheckBox* CheckBoxMet = nullptr;
+    QLabel* LabelActivityValue = nullptr;
+    QSlider* TrackBarActivity = nullptr;
+    QLabel* LabelActivityKey = nullptr;
+    QFrame* PanelAir = nullptr;
+    QCheckBox* CheckBoxVel = nullptr;
+    QLabel* LabelAirValue = nullptr;
+    QSlider* TrackBarAir = nullptr;
+    QLabel* LabelAirKey = nullptr;
+    QFrame* PanelRadiant = nullptr;
+    QCheckBox* CheckBoxMrt = nullptr;
+    QLabel* LabelRadiantValue = nullptr;
+    QSlider* TrackBarRadiant = nullptr;
+
+    QFrame* PanelClimate = nullptr;
+    SectionButton* ButtonClimate = nullptr;
+    QFrame* PanelSubClimate = nullptr;
+    QPushButton* ButtonClimateLoad = nullptr;
+    QComboBox* ComboBoxClimateDisplay = nullptr;
+    QLineEdit* EditFrom = nullptr;
+    QWidget* SpinButtonFrom = nullptr;
+    QComboBox* ComboBoxFrom = nullptr;
+    QLineEdit* EditTo = nullptr;
+    QWidget* SpinButtonTo = nullptr;
+    QComboBox* ComboBoxTo = nullptr;
+    QPushButton* ButtonRecalc = nullptr;
+
+    QFrame* PanelGraph = nullptr;
+    SectionButton* ButtonGraph = nullptr;
+    StringGrid* DisplayGrid = nullptr;
+
+    QFrame* ButtonPanel = nullptr;
+    QToolButton* ZoomInButton = nullptr;
+    QToolButton* FitButton = nullptr;
+    QToolButton* ZoomOutButton = nullptr;
+    QToolButton* SetupButton = nullptr;
+
+    QTimer* TimerHilite = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildToolBand(QWidget* parent);
+    void BuildColumn(QWidget* parent);
+    void BuildComfortSection(QWidget* parent);
+    void BuildClimateSection(QWidget* parent);
+    void BuildGraphSection(QWidget* parent);
+    void BuildViewButtons(QWidget* parent);
+    void BuildChartArea(QWidget* parent);
+    void BuildStatusBar(QWidget* parent);
+    void BindHandlers();
+    // The image fills GraphPanel inside its bevel.
+    void FitImageToPanel();
+    // Asks the chart for a teaching overlay.
+    void RequestHighlight(int type);
+
+    QLabel* statusText_ = nullptr;
+};
+
+// The main window, set from the first statement of its constructor on.
+extern TMainForm* MainForm;
+
+// Panels and menu items carry an integer Tag (a section's open height, an
+// overlay type) as the widget's "Tag" property.
+void SetTag(QObject* object, int tag);
+int TagOf(const QObject* object);
+
+// The body of Draw2DClass::Redraw for the program: clear the surface to
+// black, draw the whole chart, and show the image at once unless the surface
+// is rendering the clipboard metafile.
+void RedrawChart(Draw2DClass& surface, int what);
