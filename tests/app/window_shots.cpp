@@ -1,0 +1,68 @@
+// A utility, not a test: drives the main window on the offscreen platform
+// and saves what it shows as PNG files, to look at by eye.
+//   window_shots OUTPUT_FOLDER
+
+#include <QDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_form.h"
+#include "app/section_button.h"
+#include "chart/psych_chart.h"
+#include "draw/draw2d.h"
+#include "platform/application.h"
+
+namespace {
+
+void Save(QWidget& window, const QDir& folder, const char* name) {
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    window.grab().save(path);
+    std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+QPoint DeviceOf(FloatPoint world) {
+    FloatPoint d;
+    Draw2D.WorldToDevice(d, world);
+    return QPoint(static_cast<int>(d.x), static_cast<int>(d.y));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_shots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    HygrodeskApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hygrodesk"));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    TMainForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    Save(form, folder, "1-start");
+
+    QWidget* image = form.GraphCanvas->Widget();
+    const QPoint start = DeviceOf(Chart.CursorPoint);
+    QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 5; ++step) QTest::mouseMove(image, start + QPoint(12, -9) * step);
+    Save(form, folder, "2-cursor-dragging");
+    QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, -45));
+    Save(form, folder, "3-after-drag");
+
+    QTest::mousePress(image, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
+    QTest::mouseMove(image, QPoint(190, 120));
+    Save(form, folder, "4-view-dragging");
+    QTest::mouseRelease(image, Qt::RightButton, Qt::NoModifier, QPoint(190, 120));
+
+    form.resize(1000, 720);
+    Save(form, folder, "5-resized");
+
+    Chart.SetRelativeMode(1);
+    Draw2D.Redraw(1);
+    form.ButtonComfortClick();
+    Save(form, folder, "6-relative-comfort-open");
+    return 0;
+}
