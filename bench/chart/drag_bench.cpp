@@ -109,11 +109,9 @@ FloatPoint PathPoint(int i) {
     return FloatPoint(15.0f + 20.0f * t, 6.0f + 8.0f * t);
 }
 
-// Erase the cursor, move it, rebuild the readout, fill the grid, draw it
-// again, write the status text, finish the painting.
-void BM_CursorDragStep(benchmark::State& state) {
-    DragScene scene;
-    const TPoint press = DragScene::PixelOf(Chart.CursorPoint);
+// Presses on the item, then each iteration is one pointer move of the drag.
+void DragAlongThePath(benchmark::State& state, DragScene& scene, FloatPoint item) {
+    const TPoint press = DragScene::PixelOf(item);
     Chart.MouseDown(press.x, press.y, 1);
     int i = 0;
     for (auto _ : state) {
@@ -122,8 +120,14 @@ void BM_CursorDragStep(benchmark::State& state) {
         Chart.DragTo(p.x, p.y);
         scene.canvas.Flush();
     }
-    Chart.MouseUp();
     benchmark::DoNotOptimize(scene.host.Cells);
+}
+
+// Erase the cursor, move it, rebuild the readout, fill the grid, draw it
+// again, write the status text, finish the painting.
+void BM_CursorDragStep(benchmark::State& state) {
+    DragScene scene;
+    DragAlongThePath(state, scene, Chart.CursorPoint);
 }
 BENCHMARK(BM_CursorDragStep)
     ->Unit(benchmark::kMicrosecond)
@@ -141,16 +145,7 @@ void BM_NodeDragStep(benchmark::State& state) {
     Chart.DragMode = 3;
     scene.canvas.FillRect(TRect{0, 0, DragScene::Width, DragScene::Height});
     Chart.Draw();
-    const TPoint press = DragScene::PixelOf(Chart.Nodes.Node[2]);
-    Chart.MouseDown(press.x, press.y, 1);
-    int i = 0;
-    for (auto _ : state) {
-        const TPoint p = DragScene::PixelOf(PathPoint(i++));
-        Chart.MouseMove(p.x, p.y);
-        Chart.DragTo(p.x, p.y);
-        scene.canvas.Flush();
-    }
-    benchmark::DoNotOptimize(scene.host.Cells);
+    DragAlongThePath(state, scene, Chart.Nodes.Node[2]);
 }
 BENCHMARK(BM_NodeDragStep)
     ->Unit(benchmark::kMicrosecond)
