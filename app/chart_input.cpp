@@ -30,7 +30,7 @@ int ShiftOf(Qt::KeyboardModifiers mods) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void TMainForm::ProcessMouseDown(TMouseButton button, int, int x, int y) {
     HiddenText->setFocus();

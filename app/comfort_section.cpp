@@ -34,7 +34,7 @@ void FormatVote(char* text, int size, float vote) {
         std::snprintf(text, size, "%.2G", rounded);
 }
 
-}  // namespace
+} // namespace
 
 int TMainForm::UpdateComfortDisplay() {
     ComputePMV(ComfortData);

@@ -43,6 +43,7 @@ void Fill(StringGrid* grid, int row, const char* format, double a, double b) {
 
 // Rows 1 to 8 for one state: the cursor's or a node's.
 void FillState(StringGrid* grid, const PsychroState& s) {
+    // clang-format off
     Fill(grid, 1, "%0.1f \xB0" "C", s.DryBulb);
     Fill(grid, 2, "%0.1f %%", s.RelHumidity);
     Fill(grid, 3, "%0.2f g/kg", s.AbsHumidity);
@@ -51,6 +52,7 @@ void FillState(StringGrid* grid, const PsychroState& s) {
     Fill(grid, 6, "%0.3f kPa", s.VapourPressure);
     Fill(grid, 7, "%0.1f \xB0" "C", s.DewPoint);
     Fill(grid, 8, "%0.1f \xB0" "C", s.WetBulb);
+    // clang-format on
 }
 
 // The cell's leading number; the unit after it is ignored, and a text that
@@ -59,7 +61,7 @@ double NumberIn(const StringGrid* grid, int row) {
     return std::atof(grid->Cell(1, row).c_str());
 }
 
-}  // namespace
+} // namespace
 
 void TMainForm::ShowCursorData(PsychChartClass*, const PsychroState& state) {
     DisplayGrid->SetCell(1, 0, "Cursor");
@@ -72,6 +74,7 @@ void TMainForm::ShowCursorData(PsychChartClass*, const PsychroState& state) {
 void TMainForm::ShowRelativeData(PsychChartClass*, const PsychroState& cursor,
                                  const PsychroState& arrow) {
     DisplayGrid->SetCell(1, 0, "From : To");
+    // clang-format off
     Fill(DisplayGrid, 1, "[%0.1f : %0.1f] \xB0" "C", cursor.DryBulb, arrow.DryBulb);
     Fill(DisplayGrid, 2, "[%0.1f : %0.1f] %%", cursor.RelHumidity, arrow.RelHumidity);
     Fill(DisplayGrid, 3, "[%0.2f] g/kg", arrow.AbsHumidity - cursor.AbsHumidity);
@@ -80,6 +83,7 @@ void TMainForm::ShowRelativeData(PsychChartClass*, const PsychroState& cursor,
     Fill(DisplayGrid, 6, "[%0.3f] kPa", arrow.VapourPressure - cursor.VapourPressure);
     Fill(DisplayGrid, 7, "[%0.1f] \xB0" "C", arrow.DewPoint - cursor.DewPoint);
     Fill(DisplayGrid, 8, "[%0.1f] \xB0" "C", arrow.WetBulb - cursor.WetBulb);
+    // clang-format on
     ComfortData.AirTemp = static_cast<float>(cursor.DryBulb);
     ComfortData.RelHumidity = static_cast<float>(cursor.RelHumidity);
     UpdateComfortDisplay();
@@ -130,6 +134,7 @@ void TMainForm::DisplayGridKeyDown(int key, int) {
     const double v = NumberIn(DisplayGrid, row);
     // Inverses of the state's formulas: specific volume (x + 0.4854368 y +
     // 270.5) / 350, enthalpy x + 2.525252525 y, vapour pressure 0.16 y.
+    // clang-format off
     switch (row) {
     case 4: x = static_cast<float>(350.0 * v - 270.5 - 0.4854368 * y); break;
     case 5: x = static_cast<float>(v - 2.525252525 * y); break;
@@ -138,6 +143,7 @@ void TMainForm::DisplayGridKeyDown(int key, int) {
     case 8: y = CursorState.MoistureFromWetBulb(x, v); break;
     default: break;
     }
+    // clang-format on
     Chart.DragMode = 1;
     Chart.DragToPoint(FloatPoint(x, y));
     Draw2D.Redraw(1);

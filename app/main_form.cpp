@@ -28,10 +28,16 @@ TMainForm* MainForm = nullptr;
 
 // The window's pictures are compiled into the program's library; a static
 // library's resources must be registered by name before the first use.
-static void RegisterPictures() { Q_INIT_RESOURCE(hygrodesk); }
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(hygrodesk);
+}
 
-void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }
-int TagOf(const QObject* object) { return object->property("Tag").toInt(); }
+void SetTag(QObject* object, int tag) {
+    object->setProperty("Tag", tag);
+}
+int TagOf(const QObject* object) {
+    return object->property("Tag").toInt();
+}
 
 void RedrawChart(Draw2DClass& surface, int) {
     surface.Clear(0);
@@ -51,7 +57,8 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
     SetChartHost(this);
     Draw2D.RedrawHandler = RedrawChart;
 
-    std::snprintf(SettingsKeyPath, SettingsKeyPathSize, "%s", "SOFTWARE\\Quillfern\\Hygrodesk\\1.10");
+    std::snprintf(SettingsKeyPath, SettingsKeyPathSize, "%s",
+                  "SOFTWARE\\Quillfern\\Hygrodesk\\1.10");
     RestoreWindowBounds("Window", this, "10 10 600 450");
     Chart.LoadSettings();
 
@@ -67,7 +74,8 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
     DisplayGrid->SetRowCount(9);
     DisplayGrid->SetCell(1, 0, "Cursor");
     static const char* const labels[] = {"DB", "RH", "AH", "Vol", "Ent", "VP", "DP", "WB"};
-    for (int row = 1; row <= 8; ++row) DisplayGrid->SetCell(0, row, labels[row - 1]);
+    for (int row = 1; row <= 8; ++row)
+        DisplayGrid->SetCell(0, row, labels[row - 1]);
 
     // Air temperature and humidity follow the cursor; every cursor readout
     // copies them in again.
@@ -88,7 +96,8 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
 
     // The open heights: the bands still have the sizes of their full
     // contents, since nothing has laid them out since the parts were hidden.
-    for (QWidget* panel : {PanelHuman, PanelClimate, PanelGraph}) SetTag(panel, panel->height());
+    for (QWidget* panel : {PanelHuman, PanelClimate, PanelGraph})
+        SetTag(panel, panel->height());
 
     ButtonGraph->SetCaptionColor(clMaroon);
     PanelSubClimate->hide();
@@ -170,9 +179,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::OnCloseEvent() { SaveWindowBounds("Window", this); }
+void TMainForm::OnCloseEvent() {
+    SaveWindowBounds("Window", this);
+}
 
-std::string TMainForm::StatusText() const { return ToWin1252(statusText_->text()); }
+std::string TMainForm::StatusText() const {
+    return ToWin1252(statusText_->text());
+}
 
 void TMainForm::SetStatusText(const char* text) {
     statusText_->setText(FromWin1252(text));

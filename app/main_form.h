@@ -33,7 +33,7 @@ class StringGrid;
 // Every full drawing is Draw2D.Redraw(1); its body (clear, chart picture,
 // image refresh) is installed by the constructor.
 class TMainForm : public QWidget, public ChartHost {
-public:
+  public:
     // Builds the window and runs the start-up: settings key, stored bounds,
     // chart defaults, surface, data grid labels, comfort defaults, sections,
     // view and the first drawing. MainForm points to the window from the
@@ -94,8 +94,7 @@ public:
     void ShowCursorData(PsychChartClass* chart, const PsychroState& state) override;
     void ShowRelativeData(PsychChartClass* chart, const PsychroState& cursor,
                           const PsychroState& arrow) override;
-    void ShowNodeData(PsychChartClass* chart, int index, float dryBulb,
-                      float absHumidity) override;
+    void ShowNodeData(PsychChartClass* chart, int index, float dryBulb, float absHumidity) override;
     std::string ClimateDisplayTitle() override;
 
     // Chart area.
@@ -122,7 +121,7 @@ public:
 
     // Left column.
     QFrame* ControlBar2 = nullptr;
-    QWidget* ColumnBands = nullptr;  // the bands, sized to their contents
+    QWidget* ColumnBands = nullptr; // the bands, sized to their contents
 
     QFrame* PanelHuman = nullptr;
     SectionButton* ButtonComfort = nullptr;
@@ -176,12 +175,12 @@ public:
 
     QTimer* TimerHilite = nullptr;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildForm();
     void BuildToolBand(QWidget* parent);
     void BuildColumn(QWidget* parent);

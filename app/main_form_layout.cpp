@@ -34,8 +34,7 @@ constexpr int HeaderHeight = 23;
 constexpr int BandIndent = (BandWidth - 113) / 2;
 const QColor ButtonShadow(128, 128, 128);
 
-template <typename W>
-W* Named(W* widget, const char* name) {
+template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -146,9 +145,9 @@ struct ComfortInput {
 };
 
 ComfortInput InputPanel(QFrame* panel, const char* checkName, int checkTag, const char* caption,
-                        const char* valueName, const char* value, const char* sliderName,
-                        int min, int max, int position, int line, int page, int ticks,
-                        int sliderTop, const char* keyName, const char* key) {
+                        const char* valueName, const char* value, const char* sliderName, int min,
+                        int max, int position, int line, int page, int ticks, int sliderTop,
+                        const char* keyName, const char* key) {
     const int x = BandIndent;
     ComfortInput in{};
     in.Check = Named(new QCheckBox(panel), checkName);
@@ -165,7 +164,7 @@ ComfortInput InputPanel(QFrame* panel, const char* checkName, int checkTag, cons
     return in;
 }
 
-}  // namespace
+} // namespace
 
 void TMainForm::BuildForm() {
     setObjectName(QStringLiteral("MainForm"));
@@ -258,7 +257,8 @@ void TMainForm::BuildToolBand(QWidget* parent) {
     SaveAsButton = ToolButton(Panel1, "SaveAsButton", "...", "Save to new data file.", nullptr);
     SaveAsButton->setFixedWidth(18);
     PrintButton = ToolButton(Panel1, "PrintButton", "Print... ", "Print form.", "print");
-    SettingsButton = ToolButton(Panel1, "SettingsButton", "Menu ", "Display settings menu.", "menu");
+    SettingsButton =
+        ToolButton(Panel1, "SettingsButton", "Menu ", "Display settings menu.", "menu");
     ClipBdButton = ToolButton(Panel1, "ClipBdButton", "Copy", "Copy graph to clipboard.", "copy");
     HelpButton = ToolButton(Panel1, "HelpButton", "Help", "Display help.", "help");
     for (QToolButton* b : {LogoButton, OpenButton, SaveButton, SaveAsButton, PrintButton,
@@ -312,9 +312,9 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     auto* v = new QVBoxLayout(PanelHuman);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    ButtonComfort = Named(new SectionButton("HUMAN COMFORT", "Show/hide human comfort parameters.",
-                                            PanelHuman),
-                          "ButtonComfort");
+    ButtonComfort =
+        Named(new SectionButton("HUMAN COMFORT", "Show/hide human comfort parameters.", PanelHuman),
+              "ButtonComfort");
     ButtonComfort->setFixedSize(BandWidth, HeaderHeight);
     v->addWidget(ButtonComfort);
 
@@ -335,9 +335,9 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelComfort);
 
     PanelClothing = SubPanel(PanelHuman, "PanelClothing", 53, "Clothing Level (Clo)");
-    ComfortInput clo = InputPanel(PanelClothing, "CheckBoxClo", 1, "Clothing:",
-                                  "LabelClothingValue", "1.0", "TrackBarClothing", 0, 30, 10, 1, 5,
-                                  2, 13, "LabelClothingKey", "Light business suit");
+    ComfortInput clo = InputPanel(PanelClothing, "CheckBoxClo", 1,
+                                  "Clothing:", "LabelClothingValue", "1.0", "TrackBarClothing", 0,
+                                  30, 10, 1, 5, 2, 13, "LabelClothingKey", "Light business suit");
     CheckBoxClo = clo.Check;
     LabelClothingValue = clo.Value;
     TrackBarClothing = clo.Slider;
@@ -345,9 +345,9 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelClothing);
 
     PanelActivity = SubPanel(PanelHuman, "PanelActivity", 53, nullptr);
-    ComfortInput met = InputPanel(PanelActivity, "CheckBoxMet", 2, "Activity Rate:",
-                                  "LabelActivityValue", "1.5", "TrackBarActivity", 0, 40, 15, 1, 5,
-                                  2, 13, "LabelActivityKey", "Standing");
+    ComfortInput met =
+        InputPanel(PanelActivity, "CheckBoxMet", 2, "Activity Rate:", "LabelActivityValue", "1.5",
+                   "TrackBarActivity", 0, 40, 15, 1, 5, 2, 13, "LabelActivityKey", "Standing");
     CheckBoxMet = met.Check;
     LabelActivityValue = met.Value;
     TrackBarActivity = met.Slider;
@@ -357,9 +357,9 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelActivity);
 
     PanelAir = SubPanel(PanelHuman, "PanelAir", 53, "Mean Wind Velocity");
-    ComfortInput vel = InputPanel(PanelAir, "CheckBoxVel", 3, "Air Speed:", "LabelAirValue",
-                                  "0.5m/s", "TrackBarAir", 0, 25, 5, 1, 4, 2, 13, "LabelAirKey",
-                                  "Pleasant breeze");
+    ComfortInput vel =
+        InputPanel(PanelAir, "CheckBoxVel", 3, "Air Speed:", "LabelAirValue", "0.5m/s",
+                   "TrackBarAir", 0, 25, 5, 1, 4, 2, 13, "LabelAirKey", "Pleasant breeze");
     CheckBoxVel = vel.Check;
     LabelAirValue = vel.Value;
     TrackBarAir = vel.Slider;
@@ -367,9 +367,11 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelAir);
 
     PanelRadiant = SubPanel(PanelHuman, "PanelRadiant", 46, "Mean Radiant Temperature");
+    // clang-format off
     ComfortInput mrt = InputPanel(PanelRadiant, "CheckBoxMrt", 4, "Radiant Tmp:",
                                   "LabelRadiantValue", "25\xB0" "C", "TrackBarRadiant", -300, 700,
                                   250, 10, 50, 50, 16, nullptr, nullptr);
+    // clang-format on
     CheckBoxMrt = mrt.Check;
     LabelRadiantValue = mrt.Value;
     TrackBarRadiant = mrt.Slider;
@@ -389,9 +391,9 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
     auto* v = new QVBoxLayout(PanelClimate);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    ButtonClimate = Named(new SectionButton("CLIMATE DATA", "Show/hide climate analysis data.",
-                                            PanelClimate),
-                          "ButtonClimate");
+    ButtonClimate =
+        Named(new SectionButton("CLIMATE DATA", "Show/hide climate analysis data.", PanelClimate),
+              "ButtonClimate");
     ButtonClimate->setFixedSize(BandWidth, HeaderHeight);
     v->addWidget(ButtonClimate);
 
@@ -427,7 +429,8 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
         down->setGeometry(0, 11, 15, 10);
         down->setFocusPolicy(Qt::NoFocus);
         combo = Named(new QComboBox(PanelSubClimate), comboName);
-        for (const char* m : months) combo->addItem(QString::fromLatin1(m));
+        for (const char* m : months)
+            combo->addItem(QString::fromLatin1(m));
         combo->setMaxVisibleItems(12);
         combo->setToolTip(FromWin1252(comboHint));
         combo->setGeometry(x + 54, top, full - 51, 21);
@@ -439,17 +442,17 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
            EditFrom, SpinButtonFrom, ComboBoxFrom);
     dayRow(71, "EditTo", "31st", "To day.", "SpinButtonTo", "ComboBoxTo", "To month.", EditTo,
            SpinButtonTo, ComboBoxTo);
-    ButtonRecalc = Named(new QPushButton(QStringLiteral("Recalculate"), PanelSubClimate),
-                         "ButtonRecalc");
+    ButtonRecalc =
+        Named(new QPushButton(QStringLiteral("Recalculate"), PanelSubClimate), "ButtonRecalc");
     ButtonRecalc->setGeometry(x + 3, 95, full, 21);
     v->addWidget(PanelSubClimate);
 
     // Weather files and their analysis are not part of the program yet.
-    for (QWidget* w : {static_cast<QWidget*>(ButtonClimate), static_cast<QWidget*>(ButtonClimateLoad),
-                       static_cast<QWidget*>(ComboBoxClimateDisplay), static_cast<QWidget*>(EditFrom),
-                       SpinButtonFrom, static_cast<QWidget*>(ComboBoxFrom),
-                       static_cast<QWidget*>(EditTo), SpinButtonTo, static_cast<QWidget*>(ComboBoxTo),
-                       static_cast<QWidget*>(ButtonRecalc)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ButtonClimate), static_cast<QWidget*>(ButtonClimateLoad),
+          static_cast<QWidget*>(ComboBoxClimateDisplay), static_cast<QWidget*>(EditFrom),
+          SpinButtonFrom, static_cast<QWidget*>(ComboBoxFrom), static_cast<QWidget*>(EditTo),
+          SpinButtonTo, static_cast<QWidget*>(ComboBoxTo), static_cast<QWidget*>(ButtonRecalc)})
         w->setEnabled(false);
 }
 
@@ -487,7 +490,8 @@ void TMainForm::BuildViewButtons(QWidget* parent) {
     SetupButton = ViewButton(ButtonPanel, "SetupButton", "Edit graph settings", "setup", 27);
     // The chart settings dialog is not part of the program yet.
     SetupButton->setEnabled(false);
-    for (QToolButton* b : {ZoomInButton, FitButton, ZoomOutButton, SetupButton}) h->addWidget(b);
+    for (QToolButton* b : {ZoomInButton, FitButton, ZoomOutButton, SetupButton})
+        h->addWidget(b);
 }
 
 void TMainForm::BuildChartArea(QWidget* parent) {

@@ -7,8 +7,10 @@
 #include "platform/text.h"
 
 namespace {
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-}  // namespace
+QColor ToQColor(TColor c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+} // namespace
 
 SectionButton::SectionButton(const char* caption, const char* hint, QWidget* parent)
     : QToolButton(parent) {

@@ -10,15 +10,15 @@
 // under white, a light edge under maroon) so that both colours stay readable
 // on the header's grey face.
 class SectionButton : public QToolButton {
-public:
+  public:
     SectionButton(const char* caption, const char* hint, QWidget* parent);
 
     void SetCaptionColor(TColor colour);
     TColor CaptionColor() const { return captionColor_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     TColor captionColor_ = clWhite;
 };

@@ -7,7 +7,8 @@
 #include "platform/keys.h"
 #include "platform/text.h"
 
-StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent) {
+StringGrid::StringGrid(int columns, int rows, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -35,7 +36,8 @@ void StringGrid::SetRowCount(int rows) {
     const QSignalBlocker block(this);
     setRowCount(rows);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columnCount(); ++c) ItemAt(c, r);
+        for (int c = 0; c < columnCount(); ++c)
+            ItemAt(c, r);
 }
 
 QTableWidgetItem* StringGrid::ItemAt(int column, int row) {

@@ -8,13 +8,13 @@
 // never selected), the other cells are read-only texts of which one is
 // selected. Texts are Windows-1252 bytes at this interface.
 class StringGrid : public QTableWidget {
-public:
+  public:
     StringGrid(int columns, int rows, QWidget* parent);
 
     void SetRowCount(int rows);
     std::string Cell(int column, int row) const;
     void SetCell(int column, int row, const char* text);
-    int Row() const { return currentRow(); }  // the selected row
+    int Row() const { return currentRow(); } // the selected row
     void SelectCell(int column, int row);
 
     // Raised when the selected cell changes, by the mouse or the keyboard.
@@ -23,11 +23,11 @@ public:
     // grid itself moves its selection (virtual-key code, shift state bits).
     std::function<void(int key, int shift)> OnKeyDown;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
-private:
+  private:
     QTableWidgetItem* ItemAt(int column, int row);
     bool IsFixed(int column, int row) const { return column == 0 || row == 0; }
 };

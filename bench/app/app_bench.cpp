@@ -31,7 +31,8 @@ void SizeImage(TMainForm& form, int w, int h) {
 
 void BM_FullRedraw(benchmark::State& state) {
     SizeImage(*gForm, 1920, 1080);
-    for (auto _ : state) Draw2D.Redraw(1);
+    for (auto _ : state)
+        Draw2D.Redraw(1);
     state.counters["width"] = gForm->GraphCanvas->ClientWidth();
     state.counters["height"] = gForm->GraphCanvas->ClientHeight();
 }
@@ -57,7 +58,7 @@ void BM_CursorDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorDragStep)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -42,10 +42,12 @@ void CountingRedraw(Draw2DClass& surface, int what) {
     RedrawChart(surface, what);
 }
 
-QString Text(const char* win1252) { return FromWin1252(win1252); }
+QString Text(const char* win1252) {
+    return FromWin1252(win1252);
+}
 
 class MainFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
@@ -136,7 +138,8 @@ TEST_F(MainFormTest, StartsInItsStartState) {
     // The grid's labels, and the values of the first drawing.
     EXPECT_EQ(f.DisplayGrid->rowCount(), 9);
     const char* labels[] = {"DB", "RH", "AH", "Vol", "Ent", "VP", "DP", "WB"};
-    for (int row = 1; row <= 8; ++row) EXPECT_EQ(f.DisplayGrid->Cell(0, row), labels[row - 1]);
+    for (int row = 1; row <= 8; ++row)
+        EXPECT_EQ(f.DisplayGrid->Cell(0, row), labels[row - 1]);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 0), "Cursor");
     EXPECT_EQ(Cell(1), QString::fromUtf8("25.0 \u00B0C"));
     EXPECT_EQ(Cell(2), QStringLiteral("50.0 %"));
@@ -173,9 +176,8 @@ TEST_F(MainFormTest, StartsInItsStartState) {
     EXPECT_EQ(f.GraphCanvas->Widget()->objectName(), QStringLiteral("GraphCanvas"));
 
     // The commands of later parts of the program are laid out but disabled.
-    for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton,
-                           f.PrintButton, f.SettingsButton, f.ClipBdButton, f.HelpButton,
-                           f.SetupButton})
+    for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton, f.PrintButton,
+                           f.SettingsButton, f.ClipBdButton, f.HelpButton, f.SetupButton})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (QToolButton* b : {f.ZoomInButton, f.FitButton, f.ZoomOutButton})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
@@ -183,13 +185,17 @@ TEST_F(MainFormTest, StartsInItsStartState) {
 
 TEST_F(MainFormTest, ComponentsCarryTheirNames) {
     TMainForm& f = Create();
-    for (const char* name :
-         {"GraphPanel", "GraphCanvas", "ControlBar1", "MainPanel", "TitleImage", "Panel1",
-          "StatusBar", "HiddenPanel", "HiddenText", "ControlBar2", "PanelHuman", "ButtonComfort",
-          "PanelComfort", "PanelClothing", "PanelActivity", "PanelAir", "PanelRadiant",
-          "PanelClimate", "ButtonClimate", "PanelSubClimate", "ComboBoxClimateDisplay",
-          "PanelGraph", "ButtonGraph", "DisplayGrid", "ButtonPanel", "ZoomInButton", "FitButton",
-          "ZoomOutButton", "SetupButton", "LogoButton", "HelpButton"})
+    for (const char* name : {"GraphPanel",    "GraphCanvas",     "ControlBar1",
+                             "MainPanel",     "TitleImage",      "Panel1",
+                             "StatusBar",     "HiddenPanel",     "HiddenText",
+                             "ControlBar2",   "PanelHuman",      "ButtonComfort",
+                             "PanelComfort",  "PanelClothing",   "PanelActivity",
+                             "PanelAir",      "PanelRadiant",    "PanelClimate",
+                             "ButtonClimate", "PanelSubClimate", "ComboBoxClimateDisplay",
+                             "PanelGraph",    "ButtonGraph",     "DisplayGrid",
+                             "ButtonPanel",   "ZoomInButton",    "FitButton",
+                             "ZoomOutButton", "SetupButton",     "LogoButton",
+                             "HelpButton"})
         EXPECT_NE(f.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_NE(f.findChild<QTimer*>(QStringLiteral("TimerHilite")), nullptr);
 }
@@ -275,7 +281,9 @@ TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
     EXPECT_GT(Chart.CursorPoint.y, before.y);
     // The grid and the comfort record follow the cursor.
     char db[32];
+    // clang-format off
     std::snprintf(db, sizeof db, "%0.1f \xB0" "C", CursorState.DryBulb);
+    // clang-format on
     EXPECT_EQ(Cell(1), Text(db));
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, static_cast<float>(CursorState.DryBulb));
     // Everything drawn in XOR during the drag has been taken away again.
@@ -399,7 +407,8 @@ TEST_F(MainFormTest, WithNodesEveryKeyReleaseRedraws) {
         SCOPED_TRACE(c.nodes);
         InitChartUnit();
         TMainForm& f = CreateShown();
-        for (int i = 0; i < c.nodes; ++i) Chart.Nodes.AddAt(FloatPoint(10.0f + i, 5.0f));
+        for (int i = 0; i < c.nodes; ++i)
+            Chart.Nodes.AddAt(FloatPoint(10.0f + i, 5.0f));
         // A key that the grid does not use, pressed while the grid has it.
         f.DisplayGrid->setFocus();
         CountRedraws();
@@ -465,13 +474,18 @@ TEST_F(MainFormTest, FillsWriteTheirFormats) {
 
     f.ShowRelativeData(&Chart, cursor, arrow);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 0), "From : To");
+    // clang-format off
     EXPECT_EQ(f.DisplayGrid->Cell(1, 1), "[25.0 : 20.0] \xB0" "C");
+    // clang-format on
     std::snprintf(expected, sizeof expected, "[%0.1f : %0.1f] %%", cursor.RelHumidity,
                   arrow.RelHumidity);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 2), expected);
-    std::snprintf(expected, sizeof expected, "[%0.2f] g/kg", arrow.AbsHumidity - cursor.AbsHumidity);
+    std::snprintf(expected, sizeof expected, "[%0.2f] g/kg",
+                  arrow.AbsHumidity - cursor.AbsHumidity);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 3), expected);
+    // clang-format off
     std::snprintf(expected, sizeof expected, "[%0.1f] \xB0" "C", arrow.WetBulb - cursor.WetBulb);
+    // clang-format on
     EXPECT_EQ(f.DisplayGrid->Cell(1, 8), expected);
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, 25.0f);
 
@@ -500,7 +514,7 @@ TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     EXPECT_FALSE(f.TimerHilite->isActive());
 
     CountRedraws();
-    ClickRow(2);  // relative humidity
+    ClickRow(2); // relative humidity
     EXPECT_EQ(Chart.HighlightRequest, 4);
     EXPECT_EQ(Chart.GetHighlight(), 4);
     EXPECT_EQ(f.SavedHighlight, 3);
@@ -562,4 +576,4 @@ TEST_F(MainFormTest, OpeningGraphDataInAShortWindowClosesHumanComfort) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -27,7 +27,7 @@ QPoint DeviceOf(FloatPoint world) {
     return QPoint(static_cast<int>(d.x), static_cast<int>(d.y));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     QWidget* image = form.GraphCanvas->Widget();
     const QPoint start = DeviceOf(Chart.CursorPoint);
     QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 5; ++step) QTest::mouseMove(image, start + QPoint(12, -9) * step);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(image, start + QPoint(12, -9) * step);
     Save(form, folder, "2-cursor-dragging");
     QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, -45));
     Save(form, folder, "3-after-drag");
