@@ -22,6 +22,14 @@ namespace {
 constexpr int LeftDrag = 1;
 constexpr int ViewDrag = 2;
 
+// The chart draws its cursor, arrow and nodes straight onto the image's
+// bitmap; the original desktop's image control repainted itself after each
+// such change, this one is asked to (the repaint is queued, so a burst of
+// pointer moves costs one).
+void ShowChartChanges(TImage& image) {
+    image.Widget()->update();
+}
+
 int ShiftOf(Qt::KeyboardModifiers mods) {
     int s = 0;
     if (mods & Qt::ShiftModifier) s |= ssShift;
@@ -44,6 +52,7 @@ void TMainForm::ProcessMouseDown(TMouseButton button, int, int x, int y) {
             Chart.MouseMove(x, y);
             Draw2D.MouseState.Change(LeftDrag, 1);
         }
+        ShowChartChanges(*GraphCanvas);
     }
 }
 
@@ -60,6 +69,7 @@ void TMainForm::ProcessMouseMove(int, int x, int y) {
     } else if (Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseMove(x, y);
         Chart.DragTo(x, y);
+        ShowChartChanges(*GraphCanvas);
     }
 }
 
@@ -76,6 +86,7 @@ void TMainForm::ProcessMouseUp(TMouseButton button, int, int x, int y) {
         }
     } else if (button == TMouseButton::Left && Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseUp();
+        ShowChartChanges(*GraphCanvas);
     }
     Draw2D.MouseState.Assign(0);
 }
@@ -122,10 +133,12 @@ void TMainForm::HandleKeyDown(int key, int shift) {
     // or else the chart settings dialog; neither dialog exists yet.
     if (key == VK_RETURN) return;
     const int fine = (shift & ssShift) ? 1 : 0;
-    if (shift & ssCtrl)
+    if (shift & ssCtrl) {
         Draw2D.ViewKeyDown(key, fine);
-    else
+    } else {
         Chart.KeyDown(key, fine);
+        ShowChartChanges(*GraphCanvas);
+    }
 }
 
 void TMainForm::HandleKeyUp(int, int) {

@@ -46,6 +46,19 @@ QString Text(const char* win1252) {
     return FromWin1252(win1252);
 }
 
+// Counts the paints of a widget: what the user sees is what was painted.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
 class MainFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -268,9 +281,13 @@ TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
     QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, start);
     EXPECT_TRUE(Draw2D.MouseState.Test(1));
     EXPECT_EQ(Chart.DragMode, 1);
+    PaintCounter painted(Image());
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(Image(), start + (end - start) * step / 4);
     EXPECT_EQ(f.StatusText().rfind(" Cursor: DB ", 0), 0u) << f.StatusText();
+    // The moved cursor is on the screen, not only in the bitmap.
+    QApplication::processEvents();
+    EXPECT_GT(painted.Paints, 0);
     QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, end);
 
     EXPECT_EQ(Draw2D.MouseState.Word, 0);
