@@ -5,6 +5,7 @@
 // readout, grid fill, image shown).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -52,6 +53,9 @@ void BM_CursorDragStep(benchmark::State& state) {
         // Back and forth over 40 pixels, so every step moves the cursor.
         const int dx = (step % 80 < 40) ? step % 40 : 40 - step % 40;
         gForm->ProcessMouseMove(ssLeft, x + dx, y - dx / 2);
+        // The queued repaint of the image, as the event loop runs it after
+        // a move (at most once per move).
+        QApplication::processEvents();
         ++step;
     }
     gForm->ProcessMouseUp(TMouseButton::Left, 0, x, y);
