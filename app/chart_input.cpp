@@ -22,14 +22,6 @@ namespace {
 constexpr int LeftDrag = 1;
 constexpr int ViewDrag = 2;
 
-// The chart draws its cursor, arrow and nodes straight onto the image's
-// bitmap; the original desktop's image control repainted itself after each
-// such change, this one is asked to (the repaint is queued, so a burst of
-// pointer moves costs one).
-void ShowChartChanges(TImage& image) {
-    image.Widget()->update();
-}
-
 int ShiftOf(Qt::KeyboardModifiers mods) {
     int s = 0;
     if (mods & Qt::ShiftModifier) s |= ssShift;
@@ -52,7 +44,6 @@ void TMainForm::ProcessMouseDown(TMouseButton button, int, int x, int y) {
             Chart.MouseMove(x, y);
             Draw2D.MouseState.Change(LeftDrag, 1);
         }
-        ShowChartChanges(*GraphCanvas);
     }
 }
 
@@ -69,7 +60,6 @@ void TMainForm::ProcessMouseMove(int, int x, int y) {
     } else if (Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseMove(x, y);
         Chart.DragTo(x, y);
-        ShowChartChanges(*GraphCanvas);
     }
 }
 
@@ -86,7 +76,6 @@ void TMainForm::ProcessMouseUp(TMouseButton button, int, int x, int y) {
         }
     } else if (button == TMouseButton::Left && Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseUp();
-        ShowChartChanges(*GraphCanvas);
     }
     Draw2D.MouseState.Assign(0);
 }
@@ -137,7 +126,6 @@ void TMainForm::HandleKeyDown(int key, int shift) {
         Draw2D.ViewKeyDown(key, fine);
     } else {
         Chart.KeyDown(key, fine);
-        ShowChartChanges(*GraphCanvas);
     }
 }
 

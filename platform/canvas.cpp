@@ -69,6 +69,7 @@ struct TCanvas::Impl {
     TColor bkColor = clWhite;
     int textAlign = TA_LEFT | TA_TOP;
     int dashPhase = 0;
+    bool changed = false;  // drawn on since the last Flush
 
     // Font cache, rebuilt when the Font field changes.
     TFont cachedFor;
@@ -158,7 +159,16 @@ void TCanvas::SetTarget(QPaintDevice* device) {
 bool TCanvas::HasTarget() const { return d->Target() != nullptr; }
 bool TCanvas::IsRaster() const { return d->image != nullptr; }
 QImage* TCanvas::RasterImage() const { return d->image; }
-void TCanvas::Flush() { d->End(); }
+void TCanvas::Flush() {
+    d->End();
+    d->changed = false;
+}
+
+void TCanvas::Changed() {
+    if (d->changed) return;
+    d->changed = true;
+    if (OnChange) OnChange();
+}
 
 void TCanvas::MoveTo(int x, int y) {
     d->pos = {x, y};
@@ -171,6 +181,7 @@ void TCanvas::LineTo(int x, int y) {
     const TPoint from = d->pos;
     d->pos = {x, y};
     if (Pen.Style == psClear || !HasTarget()) return;
+    Changed();
 
     if (d->image && Pen.Width <= 1) {
         // Bresenham from the start pixel up to, not including, the end pixel,
@@ -229,6 +240,7 @@ void TCanvas::TextOut(int x, int y, const char* text) {
     if (!text || !*text || !HasTarget()) return;
     QPainter* p = d->Painter();
     if (!p) return;
+    Changed();
     QFont f = d->FontFor(Font);
     const QFontMetrics& m = *d->metrics;
     const QString s = FromWin1252(text);
@@ -262,6 +274,7 @@ void TCanvas::TextOut(int x, int y, const char* text) {
 
 void TCanvas::FillRect(const TRect& r) {
     if (Brush.Style == bsClear || !HasTarget()) return;
+    Changed();
     if (d->image) {
         const quint32 c = ToQRgb(Brush.Color);
         const int l = std::max(0, r.Left), t = std::max(0, r.Top);
@@ -281,6 +294,7 @@ void TCanvas::FillRect(const TRect& r) {
 
 void TCanvas::InvertRect(const TRect& r) {
     if (!d->image) return;  // a vector picture has no pixels to invert
+    Changed();
     const int l = std::max(0, r.Left), t = std::max(0, r.Top);
     const int rr = std::min(d->image->width(), r.Right), b = std::min(d->image->height(), r.Bottom);
     for (int y = t; y < b; ++y) {
@@ -293,6 +307,7 @@ void TCanvas::Polygon(const TPoint* points, int count) {
     if (!points || count < 2 || !HasTarget()) return;
     QPainter* p = d->Painter();
     if (!p) return;
+    Changed();
     QPolygon poly;
     for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
     p->setRenderHint(QPainter::Antialiasing, !d->image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -133,6 +134,13 @@ public:
 
     // The colour of one pixel of a raster target (0 outside or without one).
     TColor Pixel(int x, int y) const;
+
+    // Called at the first drawing after a Flush: the image control uses it to
+    // queue a repaint of itself, so whatever is drawn on its canvas shows.
+    std::function<void()> OnChange;
+
+protected:
+    void Changed();
 
 private:
     struct Impl;

@@ -81,6 +81,13 @@ struct TImage::Impl {
 
 TImage::TImage(QWidget* parent) : d(std::make_unique<Impl>()) {
     d->widget = new ImageWidget(this, parent);
+    // As the desktop's image control does, the widget repaints itself after
+    // its picture was drawn on; the repaint is queued, so a burst of drawing
+    // costs one.
+    QPointer<ImageWidget> w = d->widget;
+    d->canvas.OnChange = [w] {
+        if (w) w->update();
+    };
 }
 
 TImage::~TImage() {

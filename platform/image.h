@@ -19,7 +19,8 @@ constexpr int ssRight = 16;
 constexpr int ssMiddle = 32;
 
 // An image control: a widget that owns a bitmap and hands out its canvas.
-// The bitmap keeps the size it was given; the widget shows it at its top left.
+// The bitmap keeps the size it was given; the widget shows it at its top left
+// and repaints itself (queued) whenever its canvas was drawn on.
 class TImage {
 public:
     explicit TImage(QWidget* parent = nullptr);

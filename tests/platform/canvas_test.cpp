@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSvgGenerator>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -247,4 +249,32 @@ TEST(Image, CanvasMatchesClientAreaAndResizeKeepsPicture) {
     EXPECT_EQ(c->Pixel(5, 5), RGB(5, 6, 7));
     EXPECT_EQ(c->Pixel(190, 140), clWhite);
     image.Update();
+}
+
+namespace {
+struct PaintCounter : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(Image, DrawingOnTheCanvasRepaintsTheWidget) {
+    TImage image;
+    image.Widget()->resize(60, 40);
+    image.Widget()->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    image.Widget()->installEventFilter(&counter);
+    TCanvas* c = image.Canvas();
+    c->MoveTo(0, 0);
+    c->LineTo(30, 30);
+    c->LineTo(50, 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 1);  // queued once for the whole burst
+    c->FillRect({0, 0, 5, 5});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 2);
 }
