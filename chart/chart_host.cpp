@@ -5,7 +5,7 @@ namespace {
 // What the chart talks to until the main window installs itself: headless
 // tools and tests that do not care about the status bar or the data grid.
 class SilentHost final : public ChartHost {
-public:
+  public:
     void SetStatusText(const char*) override {}
     void ShowCursorData(PsychChartClass*, const PsychroState&) override {}
     void ShowRelativeData(PsychChartClass*, const PsychroState&, const PsychroState&) override {}
@@ -16,9 +16,11 @@ public:
 constinit SilentHost silentHost;
 constinit ChartHost* currentHost = &silentHost;
 
-}  // namespace
+} // namespace
 
-ChartHost& Host() { return *currentHost; }
+ChartHost& Host() {
+    return *currentHost;
+}
 
 ChartHost* SetChartHost(ChartHost* host) {
     ChartHost* previous = currentHost;

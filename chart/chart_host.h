@@ -10,9 +10,9 @@ class PsychroState;
 // the climate display. The main window implements it; tests fake it. Until a
 // host is installed the calls do nothing.
 class ChartHost {
-public:
+  public:
     virtual ~ChartHost() = default;
-    virtual void SetStatusText(const char* text) = 0;  // Windows-1252
+    virtual void SetStatusText(const char* text) = 0; // Windows-1252
     virtual void ShowCursorData(PsychChartClass* chart, const PsychroState& state) = 0;
     virtual void ShowRelativeData(PsychChartClass* chart, const PsychroState& cursor,
                                   const PsychroState& arrow) = 0;

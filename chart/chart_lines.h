@@ -31,8 +31,8 @@ int ChartWhole(double v);
 // top of the world window, where a point is replaced by the crossing of its
 // segment with the top edge and the curve ends.
 struct RHCurveEnd {
-    FloatPoint Last;  // the curve's last point, the next curve's start
-    int ReachedTop;   // 1 when the curve ended at the top edge
-    float TopX;       // x of that crossing
+    FloatPoint Last; // the curve's last point, the next curve's start
+    int ReachedTop;  // 1 when the curve ended at the top edge
+    float TopX;      // x of that crossing
 };
 RHCurveEnd TraceRHCurve(float fraction, FloatPoint previous, float tempMin, float tempMax);

@@ -9,7 +9,9 @@
 
 constinit PsychChartClass Chart;
 
-PsychChartClass::~PsychChartClass() { ReleaseFrequencyGrid(); }
+PsychChartClass::~PsychChartClass() {
+    ReleaseFrequencyGrid();
+}
 
 void PsychChartClass::ReleaseFrequencyGrid() {
     delete[] FreqGrid;
@@ -23,7 +25,9 @@ void InitChartUnit() {
     std::construct_at(&Chart);
 }
 
-void ExitChartUnit() { Chart.ReleaseFrequencyGrid(); }
+void ExitChartUnit() {
+    Chart.ReleaseFrequencyGrid();
+}
 
 void PsychChartClass::ApplyToView() {
     // Grid lines of a view drag every 5 degrees C and 5 g/kg.
@@ -37,7 +41,9 @@ void PsychChartClass::ApplyToView() {
     Draw2D.ViewCommand(-99, 0);
 }
 
-double PsychChartClass::GetPressure() const { return CursorState.BarometricPressure; }
+double PsychChartClass::GetPressure() const {
+    return CursorState.BarometricPressure;
+}
 
 int PsychChartClass::SetPressure(float pressure) {
     // The limits are doubles and the comparison is made in double, so the

@@ -26,7 +26,7 @@ constexpr int TitleLineSize = 128;
 // The title block: lines from the top left of the canvas, each one text
 // height of "X" (in its own font) below the last.
 class TitleBlock {
-public:
+  public:
     explicit TitleBlock(TCanvas& canvas) : canvas_(canvas) {
         // Measured in the font the previous picture left: 8 points regular.
         x_ = Draw2D.TextWidthOf("X");
@@ -42,13 +42,13 @@ public:
     }
     void Skip(float lines) { y_ += lines * Draw2D.TextHeightOf("X"); }
 
-private:
+  private:
     TCanvas& canvas_;
     float x_;
     float y_;
 };
 
-}  // namespace
+} // namespace
 
 void PsychChartClass::Draw() {
     if (Draw2D.IsOutputToMetafile()) {
@@ -96,7 +96,9 @@ void PsychChartClass::Draw() {
         title.SetFont(14, true);
         title.Line("Human Comfort (ISO 7730-1993)");
         title.SetFont(8, false);
-        std::snprintf(text, sizeof text, "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0" "C",
+        std::snprintf(text, sizeof text,
+                      "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0"
+                      "C",
                       ComfortData.Clo, ComfortData.Met, ComfortData.Vel,
                       TruncToInt(ComfortData.Mrt));
         title.Line(text);
@@ -123,7 +125,8 @@ void PsychChartClass::Draw() {
         }
     }
     title.SetFont(8, false);
-    std::snprintf(text, sizeof text, "Barometric Pressure: %0.2f kPa", CursorState.BarometricPressure);
+    std::snprintf(text, sizeof text, "Barometric Pressure: %0.2f kPa",
+                  CursorState.BarometricPressure);
     title.Line(text);
 
     // The readout goes into the copy; on screen the data grid shows it.

@@ -20,7 +20,7 @@ void Take(float& field, int fieldIndex, int fieldsRead, float value) {
     if (fieldIndex < fieldsRead && std::isfinite(value)) field = value;
 }
 
-}  // namespace
+} // namespace
 
 int PsychChartClass::LoadSettings() {
     char text[ValueSize];

@@ -23,7 +23,9 @@ constexpr double EnthalpyPerMoisture = 2.525252525;
 // The wet-bulb relation's sum t + 2.4528 w is constant along a wet-bulb line.
 constexpr double WetBulbPerMoisture = 2.4528;
 
-double Ws(double t) { return CursorState.SaturationMoisture(t); }
+double Ws(double t) {
+    return CursorState.SaturationMoisture(t);
+}
 
 // The point of segment a-b at y (x interpolated), or at x (y interpolated).
 FloatPoint AtY(FloatPoint a, FloatPoint b, float y) {
@@ -33,7 +35,7 @@ FloatPoint AtX(FloatPoint a, FloatPoint b, float x) {
     return FloatPoint(x, static_cast<float>(Interpolate(x, a.x, b.x, a.y, b.y)));
 }
 
-}  // namespace
+} // namespace
 
 void SetLinePen(int highlight, int solid) {
     if (highlight) {
@@ -79,7 +81,7 @@ RHCurveEnd TraceRHCurve(float fraction, FloatPoint previous, float tempMin, floa
             result.TopX = q.x;
             break;
         }
-        if (t > tempMin) Draw2D.Line(p, q);  // the first point only starts the curve
+        if (t > tempMin) Draw2D.Line(p, q); // the first point only starts the curve
         p = q;
     }
     return result;
@@ -96,7 +98,11 @@ void PsychChartClass::DrawDryBulbLines(int labels, int highlight) {
     const float ymin = Draw2D.WorldMin.y;
     const float ymax = Draw2D.WorldMax.y;
     SetLinePen(highlight, 0);
-    if (labels) DrawLabel(FloatPoint(TempMin, ymin), 6, 0, "       DBT(\xB0" "C)", 0);
+    if (labels)
+        DrawLabel(FloatPoint(TempMin, ymin), 6, 0,
+                  "       DBT(\xB0"
+                  "C)",
+                  0);
     const int first = ChartWhole(TempMin);
     const int count = FamilyStepCount(first, ChartWhole(TempMax), 1);
     for (int i = 0; i < count; ++i) {
@@ -108,7 +114,7 @@ void PsychChartClass::DrawDryBulbLines(int labels, int highlight) {
             SetLinePen(highlight, 1);
             if (labels && t > TempMin) {
                 DrawLabel(bottom, 6, 0, "%0.0lf", t);
-                bottom.y = ymin - 0.25f;  // a tick below the axis
+                bottom.y = ymin - 0.25f; // a tick below the axis
             }
         }
         Draw2D.Line(bottom, FloatPoint(static_cast<float>(t), static_cast<float>(top)));
@@ -153,7 +159,7 @@ void PsychChartClass::DrawVPLines(int labels, int highlight) {
     float p = first;
     for (int i = 0; i < count && p < 0.16 * HumidMax; ++i, p += 0.4) {
         const float y = static_cast<float>(6.25 * p);
-        float x0 = static_cast<float>(CursorState.DewPointOf(y));  // on the saturation curve
+        float x0 = static_cast<float>(CursorState.DewPointOf(y)); // on the saturation curve
         if (x0 < xmin) x0 = xmin;
         Draw2D.Line(FloatPoint(x0, y), FloatPoint(labelX, y));
         if (labels && p > 0) DrawLabel(FloatPoint(labelX, y), 0, 6, "%0.1lf", p);
@@ -196,7 +202,7 @@ void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
     const float xmax = Draw2D.WorldMax.x;
     const float top = Draw2D.WorldMax.y + 0.25f;
     const float left = xmin - 1;
-    float x = left;  // upper-end x, carried from line to line
+    float x = left; // upper-end x, carried from line to line
     const int first = 2 * ChartWhole(0.5 * TempMin);
     const int end = ChartWhole(EnthalpyPerMoisture * HumidMax + TempMax);
     // Above this height the upper ends leave the lines' own slope and step
@@ -251,7 +257,7 @@ void PsychChartClass::DrawWetBulbLines(int highlight) {
         FloatPoint a(static_cast<float>(t), static_cast<float>(ws));
         FloatPoint b(static_cast<float>(t + WetBulbPerMoisture * ws), ymin);
         if (a.y > ymax) a = AtY(a, b, ymax);
-        if (a.x >= xmax) break;  // this and every warmer line start right of the chart
+        if (a.x >= xmax) break; // this and every warmer line start right of the chart
         if (b.x > xmax) b = AtX(a, b, xmax);
         SetLinePen(highlight, t % 5 == 0);
         Draw2D.Line(a, b);

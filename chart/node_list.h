@@ -15,12 +15,12 @@
 // Chart for the cursor point, the line width and point normalisation, and
 // draw through the global Draw2D.
 class NodeList {
-public:
+  public:
     static constexpr int MaxNodes = 24;
 
-    int Count;                  // 0 .. MaxNodes
-    FloatPoint Node[MaxNodes];  // chain order
-    int Current;                // -1 at construction
+    int Count;                 // 0 .. MaxNodes
+    FloatPoint Node[MaxNodes]; // chain order
+    int Current;               // -1 at construction
 
     constexpr NodeList() : Count(0), Node{}, Current(-1) {}
 

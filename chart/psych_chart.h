@@ -26,49 +26,49 @@
 // climate analysis calls before every reallocation and the destructor calls
 // at the end.
 class PsychChartClass {
-public:
-    static constexpr int TextLineMax = 28;    // lines of the readout block
-    static constexpr int TextLineSize = 80;   // characters per line with its NUL
-    static constexpr int FreqColumns = 20;    // 5 % relative-humidity bands
+  public:
+    static constexpr int TextLineMax = 28;  // lines of the readout block
+    static constexpr int TextLineSize = 80; // characters per line with its NUL
+    static constexpr int FreqColumns = 20;  // 5 % relative-humidity bands
 
-    float TempMin;            // dry-bulb axis minimum, degrees C
-    float TempMax;            // dry-bulb axis maximum; SetRanges keeps it at 100 or below
-    float HumidMin;           // moisture axis minimum, g/kg; SetRanges keeps it at 0 or above
-    float HumidMax;           // moisture axis maximum, g/kg
-    float EnthalpyScaleStep;  // rightward shift per line of the enthalpy lines' upper ends
-    int TextLineCount;        // valid lines of TextLines
-    char TextLines[TextLineMax][TextLineSize];  // the data readout block
-    int ShowVapourPressure;   // vapour-pressure lines in place of moisture lines
-    int RelativeMode;         // arrow from the cursor to ArrowPoint, readout of differences
-    int VerticalUnits;        // second coordinate: 0 RH %, 1 g/kg, 2 vapour pressure kPa
-    int ShowEnthalpy;         // enthalpy lines in place of wet-bulb lines
-    int Highlight;            // teaching overlay now drawn, 0 none
-    int HighlightRequest;     // teaching overlay asked for
+    float TempMin;           // dry-bulb axis minimum, degrees C
+    float TempMax;           // dry-bulb axis maximum; SetRanges keeps it at 100 or below
+    float HumidMin;          // moisture axis minimum, g/kg; SetRanges keeps it at 0 or above
+    float HumidMax;          // moisture axis maximum, g/kg
+    float EnthalpyScaleStep; // rightward shift per line of the enthalpy lines' upper ends
+    int TextLineCount;       // valid lines of TextLines
+    char TextLines[TextLineMax][TextLineSize]; // the data readout block
+    int ShowVapourPressure;                    // vapour-pressure lines in place of moisture lines
+    int RelativeMode;     // arrow from the cursor to ArrowPoint, readout of differences
+    int VerticalUnits;    // second coordinate: 0 RH %, 1 g/kg, 2 vapour pressure kPa
+    int ShowEnthalpy;     // enthalpy lines in place of wet-bulb lines
+    int Highlight;        // teaching overlay now drawn, 0 none
+    int HighlightRequest; // teaching overlay asked for
     NodeList Nodes;
-    FloatPoint CursorPoint;   // dry bulb, moisture content
-    FloatPoint ArrowPoint;    // end of the arrow in relative mode
-    int FreqRows;             // 1 degree C rows of FreqGrid; > 0 once a climate was analysed
-    int FromDay;              // climate day range, 0-based (0 = 1 January), inclusive
-    int ToDay;                // 364 = 31 December
-    float* FreqGrid;          // FreqRows x FreqColumns shares, owned; see above
-    float FreqMax;            // largest cell of the grid
-    int LineWidth;            // pen width of the cursor and node lines, pixels
-    int ShowData;             // build the readout block and print it in metafile output
-    int ShowComfort;          // comfort shading, PMV/PPD readout, comfort subtitle
-    int ClimateDisplay;       // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
-    int DragMode;             // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
-    float SnapX;              // pointer snap step along the dry-bulb axis, degrees C
-    float SnapY;              // pointer snap step along the moisture axis, g/kg
+    FloatPoint CursorPoint; // dry bulb, moisture content
+    FloatPoint ArrowPoint;  // end of the arrow in relative mode
+    int FreqRows;           // 1 degree C rows of FreqGrid; > 0 once a climate was analysed
+    int FromDay;            // climate day range, 0-based (0 = 1 January), inclusive
+    int ToDay;              // 364 = 31 December
+    float* FreqGrid;        // FreqRows x FreqColumns shares, owned; see above
+    float FreqMax;          // largest cell of the grid
+    int LineWidth;          // pen width of the cursor and node lines, pixels
+    int ShowData;           // build the readout block and print it in metafile output
+    int ShowComfort;        // comfort shading, PMV/PPD readout, comfort subtitle
+    int ClimateDisplay;     // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
+    int DragMode;           // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
+    float SnapX;            // pointer snap step along the dry-bulb axis, degrees C
+    float SnapY;            // pointer snap step along the moisture axis, g/kg
 
     // Constant expressions only, so that the global Chart is constant-initialised
     // (see InitChartUnit).
     constexpr PsychChartClass()
-        : TempMin(0.0f), TempMax(50.0f), HumidMin(0.0f), HumidMax(35.0f),
-          EnthalpyScaleStep(0.64f), TextLineCount(0), TextLines{}, ShowVapourPressure(0),
-          RelativeMode(0), VerticalUnits(0), ShowEnthalpy(0), Highlight(0), HighlightRequest(0),
-          Nodes(), CursorPoint(25.0f, 10.031f), ArrowPoint(20.0f, 7.34f), FreqRows(0),
-          FromDay(0), ToDay(364), FreqGrid(nullptr), FreqMax(1.0f), LineWidth(2), ShowData(1),
-          ShowComfort(0), ClimateDisplay(0), DragMode(0), SnapX(0.1f), SnapY(0.1f) {}
+        : TempMin(0.0f), TempMax(50.0f), HumidMin(0.0f), HumidMax(35.0f), EnthalpyScaleStep(0.64f),
+          TextLineCount(0), TextLines{}, ShowVapourPressure(0), RelativeMode(0), VerticalUnits(0),
+          ShowEnthalpy(0), Highlight(0), HighlightRequest(0), Nodes(), CursorPoint(25.0f, 10.031f),
+          ArrowPoint(20.0f, 7.34f), FreqRows(0), FromDay(0), ToDay(364), FreqGrid(nullptr),
+          FreqMax(1.0f), LineWidth(2), ShowData(1), ShowComfort(0), ClimateDisplay(0), DragMode(0),
+          SnapX(0.1f), SnapY(0.1f) {}
     // Releases the frequency grid, nothing else.
     ~PsychChartClass();
     // The chart owns its grid; a copy would free it twice.
@@ -82,7 +82,7 @@ public:
     // Object and view (chart_object.cpp).
     // Hands grid steps, snap steps, ranges and margins to Draw2D and fits the view.
     void ApplyToView();
-    double GetPressure() const;  // CursorState.BarometricPressure, kPa
+    double GetPressure() const; // CursorState.BarometricPressure, kPa
     // Keeps 51.364 .. 131.366 kPa (compared in double) and stores the value in
     // both air states; below (or NaN) gives 51.365, above 131.365. 1 when kept.
     int SetPressure(float pressure);
@@ -147,12 +147,12 @@ public:
     // then a node (10 pixels included) and sets DragMode; with pick set and
     // nothing hit the cursor jumps there. 1 when something was picked.
     int MouseDown(int x, int y, int pick);
-    int MouseMove(int x, int y);  // status text for the point; always 1
+    int MouseMove(int x, int y); // status text for the point; always 1
     // " Cursor: DB ..." for the point, or " Cursor: Outside graph extents".
     void ShowStatusAt(int x, int y);
-    void DragTo(int x, int y);           // moves the picked item to the pixel, snapped
-    void DragToPoint(FloatPoint point);  // moves the picked item to the world point
-    int MouseUp();                       // ends a drag; always 1
+    void DragTo(int x, int y);          // moves the picked item to the pixel, snapped
+    void DragToPoint(FloatPoint point); // moves the picked item to the world point
+    int MouseUp();                      // ends a drag; always 1
 
     // Data readout (readout.cpp): clamp the points onto the chart, recompute
     // CursorState (and ArrowState), rebuild TextLines and fill the data grid.

@@ -27,7 +27,7 @@ bool HygrodeskApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void HygrodeskApplication::ShowException(const char* what) {
-    const std::string title = ToWin1252(applicationDisplayName().isEmpty() ? applicationName()
-                                                                            : applicationDisplayName());
+    const std::string title = ToWin1252(
+        applicationDisplayName().isEmpty() ? applicationName() : applicationDisplayName());
     ShowMessageBox(what, title.c_str(), MB_OK | MB_ICONERROR);
 }

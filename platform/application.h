@@ -8,7 +8,7 @@
 // catches an exception that escapes an event handler: the error is shown in
 // a message box and the event loop goes on.
 class HygrodeskApplication : public QApplication {
-public:
+  public:
     HygrodeskApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 

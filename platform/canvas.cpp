@@ -14,14 +14,16 @@
 
 namespace {
 
-int gCapsOverride[4] = {0, 0, 0, 0};  // HORZSIZE, VERTSIZE, HORZRES, VERTRES
+int gCapsOverride[4] = {0, 0, 0, 0}; // HORZSIZE, VERTSIZE, HORZRES, VERTRES
 
 QRgb ToQRgb(TColor c) {
     c = ResolveColor(c);
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QColor ToQColor(TColor c) { return QColor(ToQRgb(c)); }
+QColor ToQColor(TColor c) {
+    return QColor(ToQRgb(c));
+}
 
 // The sixteen binary raster operations as truth tables over (pen, dest):
 // value - 1 has bit 3 for (1,1), bit 2 for (1,0), bit 1 for (0,1), bit 0 for (0,0).
@@ -56,11 +58,11 @@ QString FamilyFor(const std::string& name) {
     return QString::fromLatin1(name.c_str());
 }
 
-}  // namespace
+} // namespace
 
 struct TCanvas::Impl {
     QImage* image = nullptr;
-    QPaintDevice* device = nullptr;  // the vector target, when there is one
+    QPaintDevice* device = nullptr; // the vector target, when there is one
     std::unique_ptr<QPainter> painter;
 
     TPoint pos;
@@ -69,7 +71,7 @@ struct TCanvas::Impl {
     TColor bkColor = clWhite;
     int textAlign = TA_LEFT | TA_TOP;
     int dashPhase = 0;
-    bool changed = false;  // drawn on since the last Flush
+    bool changed = false; // drawn on since the last Flush
 
     // Font cache, rebuilt when the Font field changes.
     TFont cachedFor;
@@ -77,9 +79,7 @@ struct TCanvas::Impl {
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
 
-    QPaintDevice* Target() const {
-        return image ? static_cast<QPaintDevice*>(image) : device;
-    }
+    QPaintDevice* Target() const { return image ? static_cast<QPaintDevice*>(image) : device; }
 
     QPainter* Painter() {
         if (!painter) {
@@ -126,17 +126,29 @@ struct TCanvas::Impl {
 
     void SetComposition(QPainter* p) {
         switch (rop) {
-        case R2_XORPEN: p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-        case R2_NOT: p->setCompositionMode(QPainter::RasterOp_NotDestination); break;
-        default: p->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+        case R2_XORPEN:
+            p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            break;
+        case R2_NOT:
+            p->setCompositionMode(QPainter::RasterOp_NotDestination);
+            break;
+        default:
+            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            break;
         }
     }
 };
 
 TCanvas::TCanvas() : d(std::make_unique<Impl>()) {}
-TCanvas::TCanvas(QImage* image) : TCanvas() { SetTarget(image); }
-TCanvas::TCanvas(QPaintDevice* device) : TCanvas() { SetTarget(device); }
-TCanvas::~TCanvas() { d->End(); }
+TCanvas::TCanvas(QImage* image) : TCanvas() {
+    SetTarget(image);
+}
+TCanvas::TCanvas(QPaintDevice* device) : TCanvas() {
+    SetTarget(device);
+}
+TCanvas::~TCanvas() {
+    d->End();
+}
 
 void TCanvas::SetTarget(QImage* image) {
     d->End();
@@ -156,9 +168,15 @@ void TCanvas::SetTarget(QPaintDevice* device) {
     d->device = device;
 }
 
-bool TCanvas::HasTarget() const { return d->Target() != nullptr; }
-bool TCanvas::IsRaster() const { return d->image != nullptr; }
-QImage* TCanvas::RasterImage() const { return d->image; }
+bool TCanvas::HasTarget() const {
+    return d->Target() != nullptr;
+}
+bool TCanvas::IsRaster() const {
+    return d->image != nullptr;
+}
+QImage* TCanvas::RasterImage() const {
+    return d->image;
+}
 void TCanvas::Flush() {
     d->End();
     d->changed = false;
@@ -175,7 +193,9 @@ void TCanvas::MoveTo(int x, int y) {
     d->dashPhase = 0;
 }
 
-TPoint TCanvas::PenPos() const { return d->pos; }
+TPoint TCanvas::PenPos() const {
+    return d->pos;
+}
 
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = d->pos;
@@ -248,15 +268,25 @@ void TCanvas::TextOut(int x, int y, const char* text) {
 
     int left = x;
     switch (d->textAlign & 6) {
-    case TA_RIGHT: left = x - w; break;
-    case TA_CENTER: left = x - w / 2; break;
-    default: break;
+    case TA_RIGHT:
+        left = x - w;
+        break;
+    case TA_CENTER:
+        left = x - w / 2;
+        break;
+    default:
+        break;
     }
     int top = y;
     switch (d->textAlign & 24) {
-    case TA_BOTTOM: top = y - m.height(); break;
-    case TA_BASELINE: top = y - m.ascent(); break;
-    default: break;
+    case TA_BOTTOM:
+        top = y - m.height();
+        break;
+    case TA_BASELINE:
+        top = y - m.ascent();
+        break;
+    default:
+        break;
     }
 
     const bool exact = d->image && d->rop != R2_COPYPEN;
@@ -278,28 +308,32 @@ void TCanvas::FillRect(const TRect& r) {
     if (d->image) {
         const quint32 c = ToQRgb(Brush.Color);
         const int l = std::max(0, r.Left), t = std::max(0, r.Top);
-        const int rr = std::min(d->image->width(), r.Right), b = std::min(d->image->height(), r.Bottom);
+        const int rr = std::min(d->image->width(), r.Right),
+                  b = std::min(d->image->height(), r.Bottom);
         for (int y = t; y < b; ++y) {
             auto* line = reinterpret_cast<quint32*>(d->image->scanLine(y));
             if (d->rop == R2_COPYPEN)
                 std::fill(line + l, line + std::max(l, rr), c);
             else
-                for (int x = l; x < rr; ++x) line[x] = ApplyRop(d->rop, c, line[x]);
+                for (int x = l; x < rr; ++x)
+                    line[x] = ApplyRop(d->rop, c, line[x]);
         }
         return;
     }
     if (QPainter* p = d->Painter())
-        p->fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), ToQColor(Brush.Color));
+        p->fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
+                    ToQColor(Brush.Color));
 }
 
 void TCanvas::InvertRect(const TRect& r) {
-    if (!d->image) return;  // a vector picture has no pixels to invert
+    if (!d->image) return; // a vector picture has no pixels to invert
     Changed();
     const int l = std::max(0, r.Left), t = std::max(0, r.Top);
     const int rr = std::min(d->image->width(), r.Right), b = std::min(d->image->height(), r.Bottom);
     for (int y = t; y < b; ++y) {
         auto* line = reinterpret_cast<quint32*>(d->image->scanLine(y));
-        for (int x = l; x < rr; ++x) line[x] = (~line[x] & 0x00FFFFFFu) | 0xFF000000u;
+        for (int x = l; x < rr; ++x)
+            line[x] = (~line[x] & 0x00FFFFFFu) | 0xFF000000u;
     }
 }
 
@@ -309,7 +343,8 @@ void TCanvas::Polygon(const TPoint* points, int count) {
     if (!p) return;
     Changed();
     QPolygon poly;
-    for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i)
+        poly << QPoint(points[i].x, points[i].y);
     p->setRenderHint(QPainter::Antialiasing, !d->image);
     if (d->image) d->SetComposition(p);
     if (Pen.Style == psClear) {
@@ -331,19 +366,35 @@ int TCanvas::TextWidth(const char* text) const {
 }
 
 int TCanvas::TextHeight(const char* text) const {
-    (void)text;  // the desktop measures the font, not the particular text
+    (void)text; // the desktop measures the font, not the particular text
     d->FontFor(Font);
     return d->metrics->height();
 }
 
-int TCanvas::SetROP2(int rop) { return std::exchange(d->rop, rop); }
-int TCanvas::GetROP2() const { return d->rop; }
-int TCanvas::SetBkMode(int mode) { return std::exchange(d->bkMode, mode); }
-int TCanvas::GetBkMode() const { return d->bkMode; }
-TColor TCanvas::SetBkColor(TColor colour) { return std::exchange(d->bkColor, colour); }
-TColor TCanvas::GetBkColor() const { return d->bkColor; }
-int TCanvas::SetTextAlign(int flags) { return std::exchange(d->textAlign, flags); }
-int TCanvas::GetTextAlign() const { return d->textAlign; }
+int TCanvas::SetROP2(int rop) {
+    return std::exchange(d->rop, rop);
+}
+int TCanvas::GetROP2() const {
+    return d->rop;
+}
+int TCanvas::SetBkMode(int mode) {
+    return std::exchange(d->bkMode, mode);
+}
+int TCanvas::GetBkMode() const {
+    return d->bkMode;
+}
+TColor TCanvas::SetBkColor(TColor colour) {
+    return std::exchange(d->bkColor, colour);
+}
+TColor TCanvas::GetBkColor() const {
+    return d->bkColor;
+}
+int TCanvas::SetTextAlign(int flags) {
+    return std::exchange(d->textAlign, flags);
+}
+int TCanvas::GetTextAlign() const {
+    return d->textAlign;
+}
 
 void TCanvas::OverrideDeviceCaps(int horzSizeMm, int vertSizeMm, int horzRes, int vertRes) {
     gCapsOverride[0] = horzSizeMm;
@@ -355,11 +406,20 @@ void TCanvas::OverrideDeviceCaps(int horzSizeMm, int vertSizeMm, int horzRes, in
 int TCanvas::GetDeviceCaps(int index) const {
     int slot = -1;
     switch (index) {
-    case HORZSIZE: slot = 0; break;
-    case VERTSIZE: slot = 1; break;
-    case HORZRES: slot = 2; break;
-    case VERTRES: slot = 3; break;
-    default: return 0;
+    case HORZSIZE:
+        slot = 0;
+        break;
+    case VERTSIZE:
+        slot = 1;
+        break;
+    case HORZRES:
+        slot = 2;
+        break;
+    case VERTRES:
+        slot = 3;
+        break;
+    default:
+        return 0;
     }
     if (gCapsOverride[2] > 0) return gCapsOverride[slot];
     // Without a real screen, a 1920 x 1080 display at 96 pixels per inch.

@@ -50,9 +50,9 @@ constexpr int TA_BOTTOM = 8;
 constexpr int TA_BASELINE = 24;
 
 // Device capabilities.
-constexpr int HORZSIZE = 4;  // millimetres
+constexpr int HORZSIZE = 4; // millimetres
 constexpr int VERTSIZE = 6;
-constexpr int HORZRES = 8;   // pixels
+constexpr int HORZRES = 8; // pixels
 constexpr int VERTRES = 10;
 
 struct TPen {
@@ -68,7 +68,7 @@ struct TBrush {
 
 struct TFont {
     std::string Name = "MS Sans Serif";
-    int Size = 8;  // points, at 96 pixels per inch whatever the screen says
+    int Size = 8; // points, at 96 pixels per inch whatever the screen says
     bool Bold = false;
     bool Italic = false;
     TColor Color = clBlack;
@@ -85,19 +85,19 @@ struct TFont {
 //
 // The drawing operations are virtual so that tests can record a picture.
 class TCanvas {
-public:
-    TCanvas();  // no target: drawing does nothing, text is still measured
+  public:
+    TCanvas(); // no target: drawing does nothing, text is still measured
     explicit TCanvas(QImage* image);
     explicit TCanvas(QPaintDevice* device);
     virtual ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    void SetTarget(QImage* image);  // not owned; nullptr detaches
+    void SetTarget(QImage* image); // not owned; nullptr detaches
     void SetTarget(QPaintDevice* device);
     bool HasTarget() const;
     bool IsRaster() const;
-    QImage* RasterImage() const;  // the raster target, or nullptr
+    QImage* RasterImage() const; // the raster target, or nullptr
 
     // Ends any painting in progress; called before the target is shown,
     // copied, resized or detached.
@@ -108,12 +108,12 @@ public:
     TFont Font;
 
     virtual void MoveTo(int x, int y);
-    virtual void LineTo(int x, int y);  // the end pixel is not drawn
+    virtual void LineTo(int x, int y); // the end pixel is not drawn
     TPoint PenPos() const;
-    virtual void TextOut(int x, int y, const char* text);  // Windows-1252
-    virtual void FillRect(const TRect& r);                   // brush, honours XOR
+    virtual void TextOut(int x, int y, const char* text); // Windows-1252
+    virtual void FillRect(const TRect& r);                // brush, honours XOR
     virtual void InvertRect(const TRect& r);
-    virtual void Polygon(const TPoint* points, int count);   // pen outline, brush fill
+    virtual void Polygon(const TPoint* points, int count); // pen outline, brush fill
 
     int TextWidth(const char* text) const;
     int TextHeight(const char* text) const;
@@ -139,10 +139,10 @@ public:
     // queue a repaint of itself, so whatever is drawn on its canvas shows.
     std::function<void()> OnChange;
 
-protected:
+  protected:
     void Changed();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -21,24 +21,31 @@ int ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 
 bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
     switch (b) {
-    case Qt::LeftButton: out = TMouseButton::Left; return true;
-    case Qt::RightButton: out = TMouseButton::Right; return true;
-    case Qt::MiddleButton: out = TMouseButton::Middle; return true;
-    default: return false;
+    case Qt::LeftButton:
+        out = TMouseButton::Left;
+        return true;
+    case Qt::RightButton:
+        out = TMouseButton::Right;
+        return true;
+    case Qt::MiddleButton:
+        out = TMouseButton::Middle;
+        return true;
+    default:
+        return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 class ImageWidget : public QWidget {
-public:
+  public:
     ImageWidget(TImage* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
     }
     void Detach() { owner_ = nullptr; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (!owner_) return;
         owner_->Canvas()->Flush();
@@ -50,8 +57,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         TMouseButton b;
         if (owner_ && owner_->OnMouseDown && ButtonOf(e->button(), b))
-            owner_->OnMouseDown(b, ShiftOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
-                                e->position().toPoint().y());
+            owner_->OnMouseDown(b, ShiftOf(e->modifiers(), e->buttons()),
+                                e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (owner_ && owner_->OnMouseMove)
@@ -68,7 +75,7 @@ protected:
         if (owner_ && owner_->OnResize) owner_->OnResize();
     }
 
-private:
+  private:
     TImage* owner_;
 };
 
@@ -98,15 +105,22 @@ TImage::~TImage() {
     }
 }
 
-QWidget* TImage::Widget() const { return d->widget.data(); }
-int TImage::ClientWidth() const { return d->widget ? d->widget->width() : 0; }
-int TImage::ClientHeight() const { return d->widget ? d->widget->height() : 0; }
+QWidget* TImage::Widget() const {
+    return d->widget.data();
+}
+int TImage::ClientWidth() const {
+    return d->widget ? d->widget->width() : 0;
+}
+int TImage::ClientHeight() const {
+    return d->widget ? d->widget->height() : 0;
+}
 
 TCanvas* TImage::Canvas() {
     if (!d->hasBitmap) {
         // Asking for the canvas gives the image a bitmap, as large as the
         // control at that moment (at least one pixel).
-        d->bitmap = QImage(std::max(1, ClientWidth()), std::max(1, ClientHeight()), QImage::Format_RGB32);
+        d->bitmap =
+            QImage(std::max(1, ClientWidth()), std::max(1, ClientHeight()), QImage::Format_RGB32);
         d->bitmap.fill(Qt::white);
         d->canvas.SetTarget(&d->bitmap);
         d->hasBitmap = true;
@@ -119,8 +133,12 @@ QImage* TImage::Bitmap() {
     return &d->bitmap;
 }
 
-int TImage::BitmapWidth() const { return d->hasBitmap ? d->bitmap.width() : 0; }
-int TImage::BitmapHeight() const { return d->hasBitmap ? d->bitmap.height() : 0; }
+int TImage::BitmapWidth() const {
+    return d->hasBitmap ? d->bitmap.width() : 0;
+}
+int TImage::BitmapHeight() const {
+    return d->hasBitmap ? d->bitmap.height() : 0;
+}
 
 static void Resize(QImage& img, TCanvas& canvas, int w, int h) {
     w = std::max(1, w);

@@ -22,7 +22,7 @@ constexpr int ssMiddle = 32;
 // The bitmap keeps the size it was given; the widget shows it at its top left
 // and repaints itself (queued) whenever its canvas was drawn on.
 class TImage {
-public:
+  public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage();
     TImage(const TImage&) = delete;
@@ -38,7 +38,7 @@ public:
     QImage* Bitmap();
     int BitmapWidth() const;
     int BitmapHeight() const;
-    void SetBitmapWidth(int w);  // keeps the picture at the top left, new area white
+    void SetBitmapWidth(int w); // keeps the picture at the top left, new area white
     void SetBitmapHeight(int h);
 
     // Repaints the widget from the bitmap now.
@@ -49,7 +49,7 @@ public:
     std::function<void(TMouseButton, int shift, int x, int y)> OnMouseUp;
     std::function<void()> OnResize;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

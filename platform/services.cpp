@@ -14,17 +14,27 @@
 namespace {
 
 class QtMessages : public MessageService {
-public:
+  public:
     int Show(const char* text, const char* caption, int flags) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(FromWin1252(caption));
         box.setText(FromWin1252(text));
         switch (flags & 0xF0) {
-        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case MB_ICONERROR:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONEXCLAMATION:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         if ((flags & 0xF) == MB_OKCANCEL) {
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -37,16 +47,18 @@ public:
 };
 
 QString FilterText(const FileFilter& f) {
-    return FromWin1252(f.Description) + QLatin1String(" (") + FromWin1252(f.Patterns) + QLatin1Char(')');
+    return FromWin1252(f.Description) + QLatin1String(" (") + FromWin1252(f.Patterns) +
+           QLatin1Char(')');
 }
 
 class QtFileDialogs : public FileDialogService {
-public:
+  public:
     bool Run(const FileDialogRequest& r, FileDialogResult& result) override {
         QFileDialog dlg(QApplication::activeWindow(), FromWin1252(r.Title),
                         QString::fromLocal8Bit(r.InitialDirectory.c_str()));
         QStringList filters;
-        for (const FileFilter& f : r.Filters) filters << FilterText(f);
+        for (const FileFilter& f : r.Filters)
+            filters << FilterText(f);
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
             const int i = std::clamp(r.FilterIndex, 1, static_cast<int>(filters.size()));
@@ -70,10 +82,11 @@ public:
 };
 
 class QtLauncher : public LauncherService {
-public:
+  public:
     bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
         QStringList args;
-        for (const std::string& a : arguments) args << QString::fromLocal8Bit(a.c_str());
+        for (const std::string& a : arguments)
+            args << QString::fromLocal8Bit(a.c_str());
         return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), args);
     }
 
@@ -84,8 +97,9 @@ public:
             return QStandardPaths::findExecutable(visual).toLocal8Bit().toStdString();
         // Graphical editors a Linux desktop commonly has, then the desktop's
         // own opener, which hands a text file to the preferred editor.
-        static const char* const editors[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                              "pluma", "xed", "featherpad", "leafpad", "geany", "xdg-open"};
+        static const char* const editors[] = {"gnome-text-editor", "gedit", "kate",    "kwrite",
+                                              "mousepad",          "pluma", "xed",     "featherpad",
+                                              "leafpad",           "geany", "xdg-open"};
         for (const char* e : editors) {
             const QString path = QStandardPaths::findExecutable(QString::fromLatin1(e));
             if (!path.isEmpty()) return path.toLocal8Bit().toStdString();
@@ -105,15 +119,27 @@ MessageService* gMessages = nullptr;
 FileDialogService* gFileDialogs = nullptr;
 LauncherService* gLauncher = nullptr;
 
-}  // namespace
+} // namespace
 
-MessageService& Messages() { return gMessages ? *gMessages : gQtMessages; }
-FileDialogService& FileDialogs() { return gFileDialogs ? *gFileDialogs : gQtFileDialogs; }
-LauncherService& Launcher() { return gLauncher ? *gLauncher : gQtLauncher; }
+MessageService& Messages() {
+    return gMessages ? *gMessages : gQtMessages;
+}
+FileDialogService& FileDialogs() {
+    return gFileDialogs ? *gFileDialogs : gQtFileDialogs;
+}
+LauncherService& Launcher() {
+    return gLauncher ? *gLauncher : gQtLauncher;
+}
 
-MessageService* SetMessageService(MessageService* s) { return std::exchange(gMessages, s); }
-FileDialogService* SetFileDialogService(FileDialogService* s) { return std::exchange(gFileDialogs, s); }
-LauncherService* SetLauncherService(LauncherService* s) { return std::exchange(gLauncher, s); }
+MessageService* SetMessageService(MessageService* s) {
+    return std::exchange(gMessages, s);
+}
+FileDialogService* SetFileDialogService(FileDialogService* s) {
+    return std::exchange(gFileDialogs, s);
+}
+LauncherService* SetLauncherService(LauncherService* s) {
+    return std::exchange(gLauncher, s);
+}
 
 int ShowMessageBox(const char* text, const char* caption, int flags) {
     return Messages().Show(text, caption, flags);

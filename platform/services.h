@@ -19,7 +19,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     // Texts are Windows-1252; returns IDOK or IDCANCEL.
     virtual int Show(const char* text, const char* caption, int flags) = 0;
@@ -27,28 +27,28 @@ public:
 
 // ---- File dialogs ------------------------------------------------------
 struct FileFilter {
-    std::string Description;  // "Chart Files"
-    std::string Patterns;     // "*.hdk" or "*.exe *.pif", blank separated
+    std::string Description; // "Chart Files"
+    std::string Patterns;    // "*.hdk" or "*.exe *.pif", blank separated
 };
 
 struct FileDialogRequest {
     bool Save = false;
-    bool MustExist = false;          // open: the chosen file must exist
-    bool PromptOverwrite = false;    // save: ask before replacing a file
-    std::string Title;               // empty: the desktop's default
+    bool MustExist = false;       // open: the chosen file must exist
+    bool PromptOverwrite = false; // save: ask before replacing a file
+    std::string Title;            // empty: the desktop's default
     std::string InitialDirectory;
     std::string InitialName;
     std::vector<FileFilter> Filters;
-    int FilterIndex = 1;             // from 1
+    int FilterIndex = 1; // from 1
 };
 
 struct FileDialogResult {
     std::string Path;
-    int FilterIndex = 1;  // the filter last chosen, from 1
+    int FilterIndex = 1; // the filter last chosen, from 1
 };
 
 class FileDialogService {
-public:
+  public:
     virtual ~FileDialogService() = default;
     // False when the user cancels.
     virtual bool Run(const FileDialogRequest& request, FileDialogResult& result) = 0;
@@ -56,7 +56,7 @@ public:
 
 // ---- Starting programs and opening documents ----------------------------
 class LauncherService {
-public:
+  public:
     virtual ~LauncherService() = default;
     // Starts the program with its arguments passed as they are, never
     // through a shell. True when the program started.

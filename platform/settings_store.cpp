@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <map>
@@ -17,16 +17,23 @@ QByteArray Escape(const std::string& s, bool name) {
     QByteArray out;
     for (unsigned char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         case '=':
             if (name) {
                 out += "\\=";
                 break;
             }
             [[fallthrough]];
-        default: out += static_cast<char>(c);
+        default:
+            out += static_cast<char>(c);
         }
     }
     return out;
@@ -70,7 +77,7 @@ bool Load(const QString& path, Values& values) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string SettingsFileFor(const char* keyPath) {
     if (!keyPath) return {};
@@ -78,11 +85,13 @@ std::string SettingsFileFor(const char* keyPath) {
     if (key.startsWith(QLatin1String("SOFTWARE\\"), Qt::CaseInsensitive)) key = key.mid(9);
     const QStringList parts = key.split(QLatin1Char('\\'));
     for (const QString& p : parts)
-        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QLatin1Char('/')))
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") ||
+            p.contains(QLatin1Char('/')))
             return {};
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (base.isEmpty()) return {};
-    return (base + QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1String(".conf")).toStdString();
+    return (base + QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1String(".conf"))
+        .toStdString();
 }
 
 bool ReadSetting(const char* keyPath, const char* name, std::string& value) {

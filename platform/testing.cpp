@@ -3,7 +3,9 @@
 #include <algorithm>
 
 MessageRecorder::MessageRecorder() : previous_(SetMessageService(this)) {}
-MessageRecorder::~MessageRecorder() { SetMessageService(previous_); }
+MessageRecorder::~MessageRecorder() {
+    SetMessageService(previous_);
+}
 
 int MessageRecorder::Show(const char* text, const char* caption, int flags) {
     Calls.push_back({text ? text : "", caption ? caption : "", flags});
@@ -14,7 +16,9 @@ int MessageRecorder::Show(const char* text, const char* caption, int flags) {
 }
 
 FileDialogScript::FileDialogScript() : previous_(SetFileDialogService(this)) {}
-FileDialogScript::~FileDialogScript() { SetFileDialogService(previous_); }
+FileDialogScript::~FileDialogScript() {
+    SetFileDialogService(previous_);
+}
 
 bool FileDialogScript::Run(const FileDialogRequest& request, FileDialogResult& result) {
     Requests.push_back(request);
@@ -27,7 +31,9 @@ bool FileDialogScript::Run(const FileDialogRequest& request, FileDialogResult& r
 }
 
 LaunchRecorder::LaunchRecorder() : previous_(SetLauncherService(this)) {}
-LaunchRecorder::~LaunchRecorder() { SetLauncherService(previous_); }
+LaunchRecorder::~LaunchRecorder() {
+    SetLauncherService(previous_);
+}
 
 bool LaunchRecorder::Start(const std::string& program, const std::vector<std::string>& arguments) {
     Calls.push_back({program, arguments});

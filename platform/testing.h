@@ -10,7 +10,7 @@
 // construction and puts the previous service back when destroyed.
 
 class MessageRecorder : public MessageService {
-public:
+  public:
     struct Call {
         std::string Text;
         std::string Caption;
@@ -21,14 +21,14 @@ public:
     int Show(const char* text, const char* caption, int flags) override;
 
     std::vector<Call> Calls;
-    std::deque<int> Answers;  // answered in order; IDOK once they run out
+    std::deque<int> Answers; // answered in order; IDOK once they run out
 
-private:
+  private:
     MessageService* previous_;
 };
 
 class FileDialogScript : public FileDialogService {
-public:
+  public:
     FileDialogScript();
     ~FileDialogScript() override;
     bool Run(const FileDialogRequest& request, FileDialogResult& result) override;
@@ -37,12 +37,12 @@ public:
     // Answers in order: a path chooses it (with FilterIndex), an empty one cancels.
     std::deque<FileDialogResult> Answers;
 
-private:
+  private:
     FileDialogService* previous_;
 };
 
 class LaunchRecorder : public LauncherService {
-public:
+  public:
     struct Call {
         std::string Program;
         std::vector<std::string> Arguments;
@@ -55,9 +55,9 @@ public:
 
     std::vector<Call> Calls;
     std::vector<std::string> Urls;
-    std::vector<std::string> Startable;  // programs that start; others fail
+    std::vector<std::string> Startable; // programs that start; others fail
     std::string Editor;
 
-private:
+  private:
     LauncherService* previous_;
 };

@@ -8,4 +8,4 @@ class QString;
 // QString only here, at the edge of the platform layer.
 QString FromWin1252(const char* text);
 QString FromWin1252(const std::string& text);
-std::string ToWin1252(const QString& text);  // characters outside the code page become '?'
+std::string ToWin1252(const QString& text); // characters outside the code page become '?'

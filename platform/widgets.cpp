@@ -37,13 +37,20 @@ std::string ControlText(const TControl* c) {
 
 void SetControlText(TControl* c, const char* text) {
     const QString s = FromWin1252(text);
-    if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(s);
-    else if (auto* l = qobject_cast<QLabel*>(c)) l->setText(s);
-    else if (auto* b = qobject_cast<QAbstractButton*>(c)) b->setText(s);
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) cb->setCurrentText(s);
-    else if (auto* g = qobject_cast<QGroupBox*>(c)) g->setTitle(s);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(c)) t->setPlainText(s);
-    else if (c && c->isWindow()) c->setWindowTitle(s);
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(c))
+        l->setText(s);
+    else if (auto* b = qobject_cast<QAbstractButton*>(c))
+        b->setText(s);
+    else if (auto* cb = qobject_cast<QComboBox*>(c))
+        cb->setCurrentText(s);
+    else if (auto* g = qobject_cast<QGroupBox*>(c))
+        g->setTitle(s);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(c))
+        t->setPlainText(s);
+    else if (c && c->isWindow())
+        c->setWindowTitle(s);
 }
 
 void UpdateControl(TControl* c) {

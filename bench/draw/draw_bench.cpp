@@ -40,15 +40,20 @@ void DrawPolyline(benchmark::State& state, int rop) {
     const std::vector<FloatPoint> points = Polyline();
     for (auto _ : state) {
         surface.MoveToWorld(points[0]);
-        for (int i = 1; i <= kSegments; ++i) surface.LineToWorld(points[i]);
+        for (int i = 1; i <= kSegments; ++i)
+            surface.LineToWorld(points[i]);
         canvas.Flush();
         benchmark::DoNotOptimize(bitmap.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kSegments);
 }
 
-void BM_PolylineCopy(benchmark::State& state) { DrawPolyline(state, R2_COPYPEN); }
-void BM_PolylineXor(benchmark::State& state) { DrawPolyline(state, R2_XORPEN); }
+void BM_PolylineCopy(benchmark::State& state) {
+    DrawPolyline(state, R2_COPYPEN);
+}
+void BM_PolylineXor(benchmark::State& state) {
+    DrawPolyline(state, R2_XORPEN);
+}
 
 // The mapping alone, for comparison with the drawing.
 void BM_WorldToDevice(benchmark::State& state) {
@@ -71,7 +76,7 @@ BENCHMARK(BM_PolylineCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PolylineXor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldToDevice)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -50,7 +50,7 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     EXPECT_DOUBLE_EQ(ArrowState.DryBulb, 25.0);
     EXPECT_FLOAT_EQ(Chart.TempMax, 50.0f);
     EXPECT_EQ(Chart.Nodes.Count, 0);
-    EXPECT_EQ(Chart.TextLineCount, 0);  // the readout is empty until the first draw
+    EXPECT_EQ(Chart.TextLineCount, 0); // the readout is empty until the first draw
     EXPECT_EQ(Chart.FreqRows, 0);
     EXPECT_EQ(Chart.FreqGrid, nullptr);
     EXPECT_EQ(Chart.LineWidth, 2);
@@ -65,7 +65,7 @@ TEST(ChartUnit, ExitReleasesTheGridOnly) {
     ExitChartUnit();
     EXPECT_EQ(Chart.FreqGrid, nullptr);
     EXPECT_EQ(Chart.FreqRows, 4);
-    ExitChartUnit();  // nothing left to release
+    ExitChartUnit(); // nothing left to release
     EXPECT_EQ(Chart.FreqGrid, nullptr);
     InitChartUnit();
 }
@@ -84,7 +84,7 @@ struct PressureCase {
 };
 
 class SetPressure : public ::testing::TestWithParam<PressureCase> {
-protected:
+  protected:
     void SetUp() override { InitChartUnit(); }
     void TearDown() override { InitChartUnit(); }
 };
@@ -107,30 +107,29 @@ TEST_P(SetPressure, LimitsAndStoresInBothStates) {
 constexpr float Inf = std::numeric_limits<float>::infinity();
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetPressure,
-    ::testing::Values(PressureCase{"Below", 50.0f, 51.365f, 0},
-                      // The float nearest 51.364 lies below the double limit.
-                      PressureCase{"FloatOf51p364", 51.364f, 51.365f, 0},
-                      PressureCase{"InsideTheLimits", 51.3645f, 51.3645f, 1},
-                      PressureCase{"Normal", 100.0f, 100.0f, 1},
-                      // The float nearest 131.366 also lies below, and stays.
-                      PressureCase{"FloatOf131p366", 131.366f, 131.366f, 1},
-                      PressureCase{"Above", 200.0f, 131.365f, 0},
-                      PressureCase{"NaN", NaN, 51.365f, 0},
-                      PressureCase{"Infinite", Inf, 131.365f, 0},
-                      PressureCase{"MinusInfinite", -Inf, 51.365f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SetPressure,
+                         ::testing::Values(PressureCase{"Below", 50.0f, 51.365f, 0},
+                                           // The float nearest 51.364 lies below the double limit.
+                                           PressureCase{"FloatOf51p364", 51.364f, 51.365f, 0},
+                                           PressureCase{"InsideTheLimits", 51.3645f, 51.3645f, 1},
+                                           PressureCase{"Normal", 100.0f, 100.0f, 1},
+                                           // The float nearest 131.366 also lies below, and stays.
+                                           PressureCase{"FloatOf131p366", 131.366f, 131.366f, 1},
+                                           PressureCase{"Above", 200.0f, 131.365f, 0},
+                                           PressureCase{"NaN", NaN, 51.365f, 0},
+                                           PressureCase{"Infinite", Inf, 131.365f, 0},
+                                           PressureCase{"MinusInfinite", -Inf, 51.365f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RangesCase {
     const char* name;
-    float in[4];        // tempMin, humidMin, tempMax, humidMax
-    float stored[4];    // the same order, as GetRanges gives them
-    float world[4];     // Draw2D: WorldMin.x, WorldMin.y, WorldMax.x, WorldMax.y
+    float in[4];     // tempMin, humidMin, tempMax, humidMax
+    float stored[4]; // the same order, as GetRanges gives them
+    float world[4];  // Draw2D: WorldMin.x, WorldMin.y, WorldMax.x, WorldMax.y
 };
 
 class SetRanges : public ::testing::TestWithParam<RangesCase> {
-protected:
+  protected:
     ChartDrawingTest chart;
 };
 
@@ -139,7 +138,8 @@ TEST_P(SetRanges, LimitsStoresAndFitsTheView) {
     Chart.SetRanges(c.in[0], c.in[1], c.in[2], c.in[3]);
     float got[4];
     Chart.GetRanges(got[0], got[1], got[2], got[3]);
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(got[i], c.stored[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(got[i], c.stored[i]) << i;
     EXPECT_FLOAT_EQ(Draw2D.WorldMin.x, c.world[0]);
     EXPECT_FLOAT_EQ(Draw2D.WorldMin.y, c.world[1]);
     EXPECT_FLOAT_EQ(Draw2D.WorldMax.x, c.world[2]);
@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         // moisture is "not at least 0" and becomes 0; +inf is above 100).
         RangesCase{"NotFinite", {NaN, NaN, Inf, -Inf}, {0, 0, 100, 35}, {0, 0, 100, 35}},
         RangesCase{"Infinite", {-Inf, Inf, NaN, Inf}, {0, 0, 50, 35}, {0, 0, 50, 35}},
-        RangesCase{"HugeButFinite", {-1e30f, 0, 1e30f, 1e30f}, {-1e30f, 0, 100, 1e30f},
+        RangesCase{"HugeButFinite",
+                   {-1e30f, 0, 1e30f, 1e30f},
+                   {-1e30f, 0, 100, 1e30f},
                    {-1e30f, 0, 100, 1e30f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -192,4 +194,4 @@ TEST(Accessors, ReadAndWriteTheirFieldsWithoutChecks) {
     InitChartUnit();
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 class TitleHost : public ChartHost {
-public:
+  public:
     std::string Title = "Hourly Data Points";
     void SetStatusText(const char*) override {}
     void ShowCursorData(PsychChartClass*, const PsychroState&) override {}
@@ -36,11 +36,11 @@ struct TitleCase {
     int climateDisplay;
     int freqRows;
     int metafile;
-    std::vector<TitleLine> lines;  // in metafile output followed by the readout block
+    std::vector<TitleLine> lines; // in metafile output followed by the readout block
 };
 
 class TitleBlock : public ::testing::TestWithParam<TitleCase> {
-protected:
+  protected:
     ChartDrawingTest chart;
     TitleHost host;
     ChartHost* previousHost = nullptr;
@@ -78,7 +78,7 @@ TEST_P(TitleBlock, ShowsItsLinesInTheirFontsAndLeavesEightPointsRegular) {
     ComfortData.Clo = 1.0f;
     ComfortData.Met = 1.5f;
     ComfortData.Vel = 0.5f;
-    ComfortData.Mrt = 25.9f;  // truncated, not rounded
+    ComfortData.Mrt = 25.9f; // truncated, not rounded
     // Texts of the longest kind, 31 characters each: the location line is 75.
     std::memset(&CurrentClimate, 0, sizeof CurrentClimate);
     std::strcpy(CurrentClimate.Name, "Glenmorrow Agricultural Station");
@@ -87,7 +87,8 @@ TEST_P(TitleBlock, ShowsItsLinesInTheirFontsAndLeavesEightPointsRegular) {
     Chart.Draw();
     std::vector<TitleLine> expected = c.lines;
     if (c.metafile)
-        for (int i = 0; i < Chart.TextLineCount; ++i) expected.push_back({Chart.TextLines[i], 8, false});
+        for (int i = 0; i < Chart.TextLineCount; ++i)
+            expected.push_back({Chart.TextLines[i], 8, false});
     const auto texts = TitleTexts(chart.Canvas);
     ASSERT_EQ(texts.size(), expected.size());
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -115,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {Title,
                    {"Human Comfort (ISO 7730-1993)", 14, true},
-                   {"CLO: 1.0, MET: 1.5, Wind: 0.5m/s, MRT: 25\xB0" "C", 8, false},
+                   {"CLO: 1.0, MET: 1.5, Wind: 0.5m/s, MRT: 25\xB0"
+                    "C",
+                    8, false},
                    Pressure}},
         // The comfort subtitle wins over a climate display.
         TitleCase{"ComfortAndClimate",
@@ -125,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {Title,
                    {"Human Comfort (ISO 7730-1993)", 14, true},
-                   {"CLO: 1.0, MET: 1.5, Wind: 0.5m/s, MRT: 25\xB0" "C", 8, false},
+                   {"CLO: 1.0, MET: 1.5, Wind: 0.5m/s, MRT: 25\xB0"
+                    "C",
+                    8, false},
                    Pressure}},
         TitleCase{"ClimateWithoutData",
                   0,
@@ -222,7 +227,7 @@ TEST(ChartPicture, MakesTheRequestedOverlayCurrentAndDrawsEveryFamily) {
 
 TEST(ChartPicture, OutlineIsTheSaturationCurveAndTheChartEdgesOnly) {
     ChartDrawingTest chart;
-    Draw2D.OutputToMetafile = 1;  // the outline's pen is the same in every output
+    Draw2D.OutputToMetafile = 1; // the outline's pen is the same in every output
     Chart.DrawOutline();
     EXPECT_TRUE(chart.Canvas.Texts.empty());
     const auto& lines = chart.Canvas.Lines;
@@ -244,4 +249,4 @@ TEST(ChartPicture, OutlineIsTheSaturationCurveAndTheChartEdgesOnly) {
     EXPECT_EQ(Chart.TextLineCount, 0);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ namespace {
 // Settings live in a private configuration folder for the whole test binary,
 // under a key path of their own that each test starts without.
 class ChartSettings : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static char folder[] = "/tmp/hygrodesk-chart-settings-XXXXXX";
         static bool made = false;
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(ChartSettings, FirstStartTakesTheDefaultTextsWithLineWidthOne) {
-    Chart.TempMax = 70;  // overwritten by the default text
+    Chart.TempMax = 70; // overwritten by the default text
     EXPECT_EQ(Chart.LoadSettings(), 1);
     EXPECT_FLOAT_EQ(Chart.CursorPoint.x, 25.0f);
     EXPECT_FLOAT_EQ(Chart.CursorPoint.y, 10.031f);
@@ -58,14 +58,14 @@ TEST_F(ChartSettings, FirstStartTakesTheDefaultTextsWithLineWidthOne) {
     EXPECT_FLOAT_EQ(Chart.HumidMax, 35.0f);
     EXPECT_FLOAT_EQ(Chart.SnapX, 0.1f);
     EXPECT_FLOAT_EQ(Chart.SnapY, 0.1f);
-    EXPECT_EQ(Chart.LineWidth, 1);  // not the constructor's 2
+    EXPECT_EQ(Chart.LineWidth, 1); // not the constructor's 2
     EXPECT_DOUBLE_EQ(Chart.GetPressure(), static_cast<double>(101.365f));
-    EXPECT_EQ(Stored("Graph"), "(missing)");  // loading writes nothing
+    EXPECT_EQ(Stored("Graph"), "(missing)"); // loading writes nothing
 }
 
 struct StoredCase {
     const char* name;
-    const char* value;  // stored text
+    const char* value; // stored text
     const char* text;
     // What the chart holds afterwards, read by the check below.
     float a, b, c, d;
@@ -147,4 +147,4 @@ TEST_F(ChartSettings, SavesEveryValueInItsFormat) {
     EXPECT_DOUBLE_EQ(Chart.GetPressure(), static_cast<double>(95.123f));
 }
 
-}  // namespace
+} // namespace

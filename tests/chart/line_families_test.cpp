@@ -11,12 +11,14 @@
 
 namespace {
 
-double Ws(double t) { return CursorState.SaturationMoisture(t); }
+double Ws(double t) {
+    return CursorState.SaturationMoisture(t);
+}
 
 constexpr TColor Grey = RGB(192, 192, 192);
 
 class LineFamilies : public ::testing::Test {
-protected:
+  protected:
     ChartDrawingTest chart;
     RecordingCanvas& canvas = chart.Canvas;
 
@@ -49,7 +51,8 @@ TEST_F(LineFamilies, DryBulbLinesEveryDegreeWithLabelsAndTicksFrom5To50) {
     }
     // The caption, then 5, 10, ... 50 centred under their lines; none at 0.
     ASSERT_EQ(canvas.Texts.size(), 11u);
-    EXPECT_EQ(canvas.Texts[0].Text, "       DBT(\xB0" "C)");
+    EXPECT_EQ(canvas.Texts[0].Text, "       DBT(\xB0"
+                                    "C)");
     for (int k = 1; k <= 10; ++k) {
         const auto& label = canvas.Texts[k];
         EXPECT_EQ(label.Text, std::to_string(5 * k));
@@ -61,7 +64,7 @@ TEST_F(LineFamilies, DryBulbLinesEveryDegreeWithLabelsAndTicksFrom5To50) {
 TEST_F(LineFamilies, MoistureLinesEvery5WithLabels5To30AndCaption) {
     canvas.Reset();
     Chart.DrawAHLines(1, 0);
-    ASSERT_EQ(canvas.Lines.size(), 7u);  // 0, 5, ... 30 g/kg
+    ASSERT_EQ(canvas.Lines.size(), 7u); // 0, 5, ... 30 g/kg
     for (int k = 0; k < 7; ++k) {
         EXPECT_NEAR(From(k).y, 5 * k, chart.PixelY());
         // From the saturation curve (or the left edge) to the label column.
@@ -71,7 +74,8 @@ TEST_F(LineFamilies, MoistureLinesEvery5WithLabels5To30AndCaption) {
     }
     ASSERT_EQ(canvas.Texts.size(), 7u);
     EXPECT_EQ(canvas.Texts[0].Text, " AH");
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(canvas.Texts[k].Text, " " + std::to_string(5 * k));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(canvas.Texts[k].Text, " " + std::to_string(5 * k));
     // Left edge at the label column, centred on the line.
     const auto& caption = canvas.Texts[0];
     EXPECT_NEAR(ToWorld(caption.At).x, 50.4, chart.PixelX());
@@ -83,7 +87,7 @@ TEST_F(LineFamilies, EnthalpyLines0To136WithTheirScale) {
     Chart.DrawRHLines(0);
     canvas.Reset();
     Chart.DrawEnthalpyLines(1, 0);
-    ASSERT_EQ(canvas.Lines.size(), 69u);  // 0, 2, ... 136 kJ/kg
+    ASSERT_EQ(canvas.Lines.size(), 69u); // 0, 2, ... 136 kJ/kg
     for (int i = 0; i < 69; ++i) {
         const int h = 2 * i;
         SCOPED_TRACE(h);
@@ -95,21 +99,21 @@ TEST_F(LineFamilies, EnthalpyLines0To136WithTheirScale) {
     EXPECT_EQ(canvas.FindText("130"), nullptr);
     for (int k = 0; k < 14; ++k) {
         const auto& label = canvas.Texts[k];
-        const TPoint b = canvas.Lines[5 * k].To;  // the upper end of line 10 k
+        const TPoint b = canvas.Lines[5 * k].To; // the upper end of line 10 k
         const int w = canvas.TextWidth(label.Text.c_str());
         const int th = canvas.TextHeight(label.Text.c_str());
         SCOPED_TRACE(label.Text);
         if (k == 13) {
             EXPECT_EQ(label.Text, "Enthalpy (kJ/kg)");
-            EXPECT_NEAR(label.At.x + w / 2.0, b.x, 1.0);  // centred above
+            EXPECT_NEAR(label.At.x + w / 2.0, b.x, 1.0); // centred above
             EXPECT_NEAR(label.At.y + th, b.y, 1.0);
         } else if (k < 2) {
             EXPECT_EQ(label.Text, std::to_string(10 * k));
-            EXPECT_NEAR(label.At.x + w, b.x, 1.0);  // beside, centred
+            EXPECT_NEAR(label.At.x + w, b.x, 1.0); // beside, centred
             EXPECT_NEAR(label.At.y + th / 2.0, b.y, 1.0);
         } else {
             EXPECT_EQ(label.Text, std::to_string(10 * k));
-            EXPECT_NEAR(label.At.x + w, b.x, 1.0);  // above
+            EXPECT_NEAR(label.At.x + w, b.x, 1.0); // above
             EXPECT_NEAR(label.At.y + th, b.y, 1.0);
         }
     }
@@ -128,9 +132,11 @@ TEST_F(LineFamilies, EnthalpyCaptionIsMissingWhenTheLastLineEndsOnAMultipleOf10)
 // degrees C (f accumulates to just above 1 in single precision).
 float SaturationCrossing(float ymax) {
     float f = 0.1f;
-    for (int i = 0; i < 9; ++i) f += 0.1;
+    for (int i = 0; i < 9; ++i)
+        f += 0.1;
     int t = 0;
-    while (static_cast<float>(f * Ws(t + 1)) <= ymax) ++t;
+    while (static_cast<float>(f * Ws(t + 1)) <= ymax)
+        ++t;
     const float y0 = static_cast<float>(f * Ws(t));
     const float y1 = static_cast<float>(f * Ws(t + 1));
     return t + (ymax - y0) / (y1 - y0);
@@ -139,7 +145,7 @@ float SaturationCrossing(float ymax) {
 struct ScaleStepCase {
     const char* name;
     float tempMax, humidMax;
-    float expected;  // NaN: computed from the saturation crossing
+    float expected; // NaN: computed from the saturation crossing
 };
 
 class EnthalpyScaleStep : public LineFamilies,
@@ -163,20 +169,20 @@ TEST_P(EnthalpyScaleStep, ComesFromTheLastCurveThatReachesTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnthalpyScaleStep,
-    ::testing::Values(
-        ScaleStepCase{"DefaultChart", 50, 35, std::numeric_limits<float>::quiet_NaN()},
-        // No curve reaches 100 g/kg below 50 degrees C: the value is kept.
-        ScaleStepCase{"NoCurveReachesTheTop", 50, 100, 0.64f},
-        // The top lies below the saturation moisture at 0 degrees C (3.76):
-        // the saturation curve's crossing is its clipped first point, right of
-        // TempMin, and dy is negative.
-        ScaleStepCase{"TopBelowTheSaturationStart", 50, 2, -1}),
+    ::testing::Values(ScaleStepCase{"DefaultChart", 50, 35,
+                                    std::numeric_limits<float>::quiet_NaN()},
+                      // No curve reaches 100 g/kg below 50 degrees C: the value is kept.
+                      ScaleStepCase{"NoCurveReachesTheTop", 50, 100, 0.64f},
+                      // The top lies below the saturation moisture at 0 degrees C (3.76):
+                      // the saturation curve's crossing is its clipped first point, right of
+                      // TempMin, and dy is negative.
+                      ScaleStepCase{"TopBelowTheSaturationStart", 50, 2, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstLineCase {
     const char* name;
     float tempMin;
-    int family;  // 0 dry bulb, 1 wet bulb
+    int family; // 0 dry bulb, 1 wet bulb
     float firstX;
 };
 
@@ -193,18 +199,17 @@ TEST_P(FirstLine, StartsAtTheTruncatedMinimum) {
     EXPECT_NEAR(From(0).x, c.firstX, chart.PixelX());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FirstLine,
-    ::testing::Values(FirstLineCase{"WetBulbFromMinus7", -7, 1, -5},
-                      FirstLineCase{"DryBulbFromMinus7", -7, 0, -7},
-                      FirstLineCase{"DryBulbFromMinus7p5", -7.5f, 0, -7},
-                      // Left of the window, drawn there unclipped.
-                      FirstLineCase{"DryBulbFrom2p5", 2.5f, 0, 2},
-                      FirstLineCase{"WetBulbFrom2p5", 2.5f, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FirstLine,
+                         ::testing::Values(FirstLineCase{"WetBulbFromMinus7", -7, 1, -5},
+                                           FirstLineCase{"DryBulbFromMinus7", -7, 0, -7},
+                                           FirstLineCase{"DryBulbFromMinus7p5", -7.5f, 0, -7},
+                                           // Left of the window, drawn there unclipped.
+                                           FirstLineCase{"DryBulbFrom2p5", 2.5f, 0, 2},
+                                           FirstLineCase{"WetBulbFrom2p5", 2.5f, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineFamilies, SaturationCurveBelowTheTopIsClosedStraightToTheTopRightCorner) {
-    Refit(0, 20.5f, 0, 35);  // saturation at 20.5 degrees C is about 15 g/kg
+    Refit(0, 20.5f, 0, 35); // saturation at 20.5 degrees C is about 15 g/kg
     Chart.DrawRHLines(0);
     const size_t last = canvas.Lines.size() - 1;
     EXPECT_NEAR(From(last).x, 20, chart.PixelX());
@@ -213,7 +218,7 @@ TEST_F(LineFamilies, SaturationCurveBelowTheTopIsClosedStraightToTheTopRightCorn
     EXPECT_NEAR(To(last).y, 35, chart.PixelY());
     EXPECT_EQ(canvas.Lines[last].Pen.Style, psSolid);
     EXPECT_EQ(canvas.Lines[last].Pen.Color, Grey);
-    EXPECT_FLOAT_EQ(Chart.EnthalpyScaleStep, 0.64f);  // no curve reached the top
+    EXPECT_FLOAT_EQ(Chart.EnthalpyScaleStep, 0.64f); // no curve reached the top
 }
 
 TEST_F(LineFamilies, HighlightedFormsDrawYellowWithoutLabels) {
@@ -226,7 +231,7 @@ TEST_F(LineFamilies, HighlightedFormsDrawYellowWithoutLabels) {
     }
     // No ticks: the dry-bulb lines start on the axis.
     EXPECT_NEAR(From(5).y, 0, chart.PixelY());
-    EXPECT_EQ(canvas.Lines.back().Pen.Style, psDot);  // volume lines dotted
+    EXPECT_EQ(canvas.Lines.back().Pen.Style, psDot); // volume lines dotted
 }
 
 TEST_F(LineFamilies, MetafileLinesAreDarkerGrey) {
@@ -289,4 +294,4 @@ TEST_F(LineFamilies, WideSensibleChartIsNotCut) {
     EXPECT_EQ(canvas.Lines.size(), 504u);
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@
 // pixels, with the pen, brush and font in force at each call. Text is still
 // measured in the canvas font, so alignments can be checked.
 class RecordingCanvas : public TCanvas {
-public:
+  public:
     struct LineRecord {
         TPoint From;
         TPoint To;
@@ -61,7 +61,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     TPoint position_;
 };
 
@@ -76,7 +76,7 @@ inline FloatPoint ToWorld(TPoint d) {
 // A fresh chart unit drawing onto a recording canvas of width x height
 // pixels, with the view fitted to the chart's ranges.
 class ChartDrawingTest {
-public:
+  public:
     RecordingCanvas Canvas;
 
     explicit ChartDrawingTest(int width = 1000, int height = 800) {

@@ -23,7 +23,7 @@ void RedrawPicture(Draw2DClass& surface, int) {
     Chart.Draw();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
     QImage image(width, height, QImage::Format_RGB32);
     TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";  // the main window's chart font
+    canvas.Font.Name = "Arial"; // the main window's chart font
     canvas.Font.Size = 8;
     Draw2D.Canvas = &canvas;
     Draw2D.Width = width;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QSvgGenerator>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QSvgGenerator>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -22,11 +22,12 @@ QImage Blank(int w = 200, int h = 120, QRgb fill = qRgb(10, 20, 30)) {
 QImage Noise(int w = 200, int h = 120) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
     return img;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Canvas, HorizontalLineLeavesOutItsEndPixel) {
     QImage img = Blank();
@@ -50,7 +51,7 @@ TEST(Canvas, ChainedXorLinesDoNotCancelTheirJoints) {
     c.LineTo(50, 40);
     c.LineTo(10, 40);
     c.Flush();
-    EXPECT_EQ(c.Pixel(50, 10), RGB(255 ^ 10, 255 ^ 20, 255 ^ 30));  // the joint is drawn once
+    EXPECT_EQ(c.Pixel(50, 10), RGB(255 ^ 10, 255 ^ 20, 255 ^ 30)); // the joint is drawn once
     EXPECT_EQ(c.Pixel(50, 40), RGB(255 ^ 10, 255 ^ 20, 255 ^ 30));
 }
 
@@ -75,45 +76,47 @@ TEST_P(XorTwice, RestoresEveryPixel) {
     EXPECT_EQ(img, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, XorTwice,
-    ::testing::Values(
-        XorCase{"polyline",
-                [](TCanvas& c) {
-                    c.Pen.Color = RGB(255, 255, 0);
-                    c.MoveTo(5, 5);
-                    c.LineTo(150, 90);
-                    c.LineTo(30, 100);
-                    c.LineTo(5, 5);
-                }},
-        XorCase{"wide_line",
-                [](TCanvas& c) {
-                    c.Pen.Color = RGB(0, 255, 255);
-                    c.Pen.Width = 3;
-                    c.MoveTo(20, 20);
-                    c.LineTo(120, 70);
-                }},
-        XorCase{"dotted",
-                [](TCanvas& c) {
-                    c.Pen.Style = psDot;
-                    c.Pen.Color = clWhite;
-                    c.MoveTo(0, 60);
-                    c.LineTo(199, 61);
-                }},
-        XorCase{"text",
-                [](TCanvas& c) {
-                    c.Font.Name = "Arial";
-                    c.Font.Color = clWhite;
-                    c.TextOut(10, 30, "Hygrodesk \xB0" "C m\xB3");
-                }},
-        XorCase{"fill",
-                [](TCanvas& c) {
-                    c.Brush.Color = RGB(200, 100, 50);
-                    c.FillRect({30, 30, 90, 80});
-                }},
-        XorCase{"invert",
-                [](TCanvas& c) { c.InvertRect({40, 10, 70, 50}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, XorTwice,
+                         ::testing::Values(XorCase{"polyline",
+                                                   [](TCanvas& c) {
+                                                       c.Pen.Color = RGB(255, 255, 0);
+                                                       c.MoveTo(5, 5);
+                                                       c.LineTo(150, 90);
+                                                       c.LineTo(30, 100);
+                                                       c.LineTo(5, 5);
+                                                   }},
+                                           XorCase{"wide_line",
+                                                   [](TCanvas& c) {
+                                                       c.Pen.Color = RGB(0, 255, 255);
+                                                       c.Pen.Width = 3;
+                                                       c.MoveTo(20, 20);
+                                                       c.LineTo(120, 70);
+                                                   }},
+                                           XorCase{"dotted",
+                                                   [](TCanvas& c) {
+                                                       c.Pen.Style = psDot;
+                                                       c.Pen.Color = clWhite;
+                                                       c.MoveTo(0, 60);
+                                                       c.LineTo(199, 61);
+                                                   }},
+                                           XorCase{"text",
+                                                   [](TCanvas& c) {
+                                                       c.Font.Name = "Arial";
+                                                       c.Font.Color = clWhite;
+                                                       c.TextOut(10, 30,
+                                                                 "Hygrodesk \xB0"
+                                                                 "C m\xB3");
+                                                   }},
+                                           XorCase{"fill",
+                                                   [](TCanvas& c) {
+                                                       c.Brush.Color = RGB(200, 100, 50);
+                                                       c.FillRect({30, 30, 90, 80});
+                                                   }},
+                                           XorCase{"invert",
+                                                   [](TCanvas& c) {
+                                                       c.InvertRect({40, 10, 70, 50});
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Canvas, CopyModeFillAndSetterResults) {
     QImage img = Blank();
@@ -126,7 +129,7 @@ TEST(Canvas, CopyModeFillAndSetterResults) {
     c.Brush.Color = RGB(1, 2, 3);
     c.FillRect({0, 0, 10, 5});
     EXPECT_EQ(c.Pixel(9, 4), RGB(1, 2, 3));
-    EXPECT_EQ(c.Pixel(10, 4), RGB(10, 20, 30));  // right and bottom are exclusive
+    EXPECT_EQ(c.Pixel(10, 4), RGB(10, 20, 30)); // right and bottom are exclusive
     EXPECT_EQ(c.Pixel(9, 5), RGB(10, 20, 30));
     c.Brush.Style = bsClear;
     c.Brush.Color = RGB(9, 9, 9);
@@ -225,7 +228,9 @@ TEST(Canvas, VectorTargetTakesLinesAndText) {
         EXPECT_FALSE(c.IsRaster());
         c.MoveTo(0, 0);
         c.LineTo(50, 50);
-        c.TextOut(10, 10, "25 \xB0" "C");
+        c.TextOut(10, 10,
+                  "25 \xB0"
+                  "C");
         c.Flush();
     }
     const QByteArray out = buffer.data();
@@ -259,7 +264,7 @@ struct PaintCounter : QObject {
         return false;
     }
 };
-}  // namespace
+} // namespace
 
 TEST(Image, DrawingOnTheCanvasRepaintsTheWidget) {
     TImage image;
@@ -273,7 +278,7 @@ TEST(Image, DrawingOnTheCanvasRepaintsTheWidget) {
     c->LineTo(30, 30);
     c->LineTo(50, 10);
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.Paints, 1);  // queued once for the whole burst
+    EXPECT_EQ(counter.Paints, 1); // queued once for the whole burst
     c->FillRect({0, 0, 5, 5});
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.Paints, 2);

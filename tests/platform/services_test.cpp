@@ -15,7 +15,8 @@ TEST(Services, RecorderAnswersInOrderAndRestoresThePreviousService) {
     {
         MessageRecorder rec;
         rec.Answers = {IDCANCEL};
-        EXPECT_EQ(ShowMessageBox("Delete all nodes?", "Hygrodesk: Memory Clear", MB_OKCANCEL), IDCANCEL);
+        EXPECT_EQ(ShowMessageBox("Delete all nodes?", "Hygrodesk: Memory Clear", MB_OKCANCEL),
+                  IDCANCEL);
         EXPECT_EQ(ShowMessageBox("ERROR: x", "Hygrodesk", MB_OK | MB_ICONEXCLAMATION), IDOK);
         ASSERT_EQ(rec.Calls.size(), 2u);
         EXPECT_EQ(rec.Calls[0].Caption, "Hygrodesk: Memory Clear");
@@ -60,6 +61,8 @@ TEST(Widgets, BoundsTextAndWindowState) {
     EXPECT_TRUE(IsWindowStateNormal(&w));
     w.setWindowState(Qt::WindowMaximized);
     EXPECT_FALSE(IsWindowStateNormal(&w));
-    SetControlText(&w, "Hygrodesk \xB0" "C");
-    EXPECT_EQ(ControlText(&w), "Hygrodesk \xB0" "C");
+    SetControlText(&w, "Hygrodesk \xB0"
+                       "C");
+    EXPECT_EQ(ControlText(&w), "Hygrodesk \xB0"
+                               "C");
 }

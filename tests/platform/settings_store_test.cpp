@@ -8,14 +8,16 @@
 #include "platform/settings_store.h"
 
 class SettingsStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         old_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
         setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
     }
     void TearDown() override { setenv("XDG_CONFIG_HOME", old_.c_str(), 1); }
-    QString Path(const char* rel) const { return dir_.path() + QLatin1Char('/') + QLatin1String(rel); }
+    QString Path(const char* rel) const {
+        return dir_.path() + QLatin1Char('/') + QLatin1String(rel);
+    }
 
     QTemporaryDir dir_;
     std::string old_;
@@ -25,7 +27,8 @@ constexpr const char* kKey = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
 
 TEST_F(SettingsStore, KeyPathNamesAFileUnderTheConfigFolder) {
     EXPECT_EQ(SettingsFileFor(kKey), Path("Quillfern/Hygrodesk/1.10.conf").toStdString());
-    EXPECT_EQ(SettingsFileFor("SOFTWARE\\Quillfern\\Tools"), Path("Quillfern/Tools.conf").toStdString());
+    EXPECT_EQ(SettingsFileFor("SOFTWARE\\Quillfern\\Tools"),
+              Path("Quillfern/Tools.conf").toStdString());
     for (const char* bad : {"SOFTWARE\\..\\x", "SOFTWARE\\a\\\\b", "SOFTWARE\\a/b", ""})
         EXPECT_EQ(SettingsFileFor(bad), "") << bad;
 }
@@ -49,9 +52,11 @@ TEST_F(SettingsStore, ValuesRoundTripByteForByte) {
         {"Empty", ""},
         {"Notepad", "/usr/bin/my editor = \\ \"x\""},
         {"Two\nLines", "a\nb\r\n"},
-        {"a=b", "\xB0" "C"},
+        {"a=b", "\xB0"
+                "C"},
     };
-    for (const auto& r : rows) ASSERT_TRUE(WriteSetting(kKey, r.name, r.text)) << r.name;
+    for (const auto& r : rows)
+        ASSERT_TRUE(WriteSetting(kKey, r.name, r.text)) << r.name;
     for (const auto& r : rows) {
         std::string v;
         ASSERT_TRUE(ReadSetting(kKey, r.name, v)) << r.name;
@@ -71,7 +76,7 @@ TEST_F(SettingsStore, WriteLeavesNoTemporaryFileBehind) {
 
 TEST_F(SettingsStore, UnwritableFolderIsAFailure) {
     QFile blocker(Path("Quillfern"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     EXPECT_FALSE(WriteSetting(kKey, "Window", "1 2 3 4"));
 }
