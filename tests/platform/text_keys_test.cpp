@@ -5,9 +5,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <Qt>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/keys.h"
 #include "platform/text.h"
@@ -48,21 +45,9 @@ TEST(Keys, HeldKeysCanBeFixedForTests) {
     EXPECT_FALSE(IsKeyHeld(VK_CONTROL)); // no key is held on the offscreen platform
 }
 
-// Run in a child process of this test binary, under a German locale made
-// for the occasion: the application object must have put numbers back to ".".
-TEST(LocaleChild, NumbersUseAPoint) {
-    if (!std::getenv("HYGRODESK_LOCALE_CHILD"))
-        GTEST_SKIP() << "run by Numbers.PrintfUsesAPointUnderAGermanLocale";
-    const char* monetary = std::setlocale(LC_MONETARY, nullptr);
-    ASSERT_NE(std::string(monetary).find("de_DE"), std::string::npos) << monetary;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0.1f", 2.5);
-    EXPECT_STREQ(buf, "2.5");
-    float v = 0;
-    EXPECT_EQ(std::sscanf("1.5", "%f", &v), 1);
-    EXPECT_FLOAT_EQ(v, 1.5f);
-}
-
+// The probe builds the application object under a German locale made for the
+// occasion, under which the C library would write 2,5; the object must have
+// put numbers back to ".".
 TEST(Numbers, PrintfUsesAPointUnderAGermanLocale) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -76,11 +61,13 @@ TEST(Numbers, PrintfUsesAPointUnderAGermanLocale) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LOCPATH"), dir.path());
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    env.insert(QStringLiteral("HYGRODESK_LOCALE_CHILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=LocaleChild.*")});
+    child.start(QStringLiteral(LOCALE_PROBE), {});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    ASSERT_EQ(child.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("de_DE")))
+        << out.toStdString(); // the locale took effect
+    EXPECT_TRUE(out.startsWith(QStringLiteral("2.5 1 1.50 "))) << out.toStdString();
 }
