@@ -12,11 +12,17 @@ void SetLinePen(int highlight, int solid);
 
 // The guard against hangs. A chart range may be typed as a formula (x/0 is
 // +infinity) or read from the settings, so a family may be asked to draw
-// from -1e30 to 1e30 degrees. Every family loop therefore runs over a count
-// taken from here: the number of values first, first + step, ... up to last
-// inclusive, but at most PsychChartClass::MaxFamilySteps, and 0 when the
-// range is empty or not finite. Any readable chart has far fewer lines than
-// that limit, so it is drawn exactly as before.
+// from -1e30 to 1e30 degrees. Every family loop of whole numbers therefore
+// runs over a count taken from here: the number of values first, first +
+// step, ... up to last inclusive, but at most PsychChartClass::MaxFamilySteps,
+// and 0 when the range is empty or not finite. Any readable chart has far
+// fewer lines than that limit, so it is drawn exactly as before.
+//
+// The loops whose value is a single-precision sum (the curve points, the
+// moisture and vapour-pressure lines) keep their own end test and take only
+// the limit: the float sum can fall a rounding short of the exact value, so
+// the exact count would drop the last point or line (0.1 + 40 x 1.0 in single
+// precision lies at or below 40.1, 0 + 24 x 0.4 below 0.16 x 60).
 int FamilyStepCount(double first, double last, double step);
 
 // A chart value truncated toward zero to a whole number for a family's loop,

@@ -66,9 +66,8 @@ RHCurveEnd TraceRHCurve(float fraction, FloatPoint previous, float tempMin, floa
     const float ymax = Draw2D.WorldMax.y;
     RHCurveEnd result{previous, 0, 0.0f};
     FloatPoint& p = result.Last;
-    const int count = FamilyStepCount(tempMin, tempMax, 1.0);
     float t = tempMin;
-    for (int i = 0; i < count && t <= tempMax; ++i, t += 1.0) {
+    for (int i = 0; i < PsychChartClass::MaxFamilySteps && t <= tempMax; ++i, t += 1.0) {
         FloatPoint q(t, static_cast<float>(fraction * Ws(t)));
         if (q.y > ymax) {
             // The curve ends at the top edge; even its first point is joined,
@@ -155,9 +154,8 @@ void PsychChartClass::DrawVPLines(int labels, int highlight) {
     if (labels) DrawLabel(FloatPoint(labelX, HumidMax), 0, 8, "VP", 0);
     // Lines every 0.4 kPa counted from the bottom of the chart, not from 0.
     const float first = static_cast<float>(0.16 * HumidMin);
-    const int count = FamilyStepCount(first, 0.16 * HumidMax, 0.4);
     float p = first;
-    for (int i = 0; i < count && p < 0.16 * HumidMax; ++i, p += 0.4) {
+    for (int i = 0; i < PsychChartClass::MaxFamilySteps && p < 0.16 * HumidMax; ++i, p += 0.4) {
         const float y = static_cast<float>(6.25 * p);
         float x0 = static_cast<float>(CursorState.DewPointOf(y)); // on the saturation curve
         if (x0 < xmin) x0 = xmin;
@@ -171,9 +169,8 @@ void PsychChartClass::DrawAHLines(int labels, int highlight) {
     const float labelX = Draw2D.WorldMax.x + 0.4f;
     SetLinePen(highlight, 1);
     if (labels) DrawLabel(FloatPoint(labelX, HumidMax), 0, 6, " AH", 0);
-    const int count = FamilyStepCount(HumidMin, HumidMax, 5.0);
     float y = HumidMin;
-    for (int i = 0; i < count && y < HumidMax; ++i, y += 5.0) {
+    for (int i = 0; i < PsychChartClass::MaxFamilySteps && y < HumidMax; ++i, y += 5.0) {
         float x0 = static_cast<float>(CursorState.DewPointOf(y));
         if (x0 < xmin) x0 = xmin;
         Draw2D.Line(FloatPoint(x0, y), FloatPoint(labelX, y));

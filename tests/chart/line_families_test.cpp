@@ -208,18 +208,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstLine,
                                            FirstLineCase{"WetBulbFrom2p5", 2.5f, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LineFamilies, SaturationCurveBelowTheTopIsClosedStraightToTheTopRightCorner) {
-    Refit(0, 20.5f, 0, 35); // saturation at 20.5 degrees C is about 15 g/kg
+struct ClosingCase {
+    const char* name;
+    float tempMin, tempMax, humidMax;
+    float lastX; // the saturation curve's last point
+};
+
+class ClosingSegment : public LineFamilies, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosingSegment, SaturationCurveBelowTheTopIsClosedStraightToTheTopRightCorner) {
+    const ClosingCase& c = GetParam();
+    Refit(c.tempMin, c.tempMax, 0, c.humidMax);
     Chart.DrawRHLines(0);
     const size_t last = canvas.Lines.size() - 1;
-    EXPECT_NEAR(From(last).x, 20, chart.PixelX());
-    EXPECT_NEAR(From(last).y, Ws(20), chart.PixelY());
-    EXPECT_NEAR(To(last).x, 20.5, chart.PixelX());
-    EXPECT_NEAR(To(last).y, 35, chart.PixelY());
+    EXPECT_NEAR(From(last).x, c.lastX, chart.PixelX());
+    EXPECT_NEAR(From(last).y, Ws(c.lastX), chart.PixelY());
+    EXPECT_NEAR(To(last).x, c.tempMax, chart.PixelX());
+    EXPECT_NEAR(To(last).y, c.humidMax, chart.PixelY());
     EXPECT_EQ(canvas.Lines[last].Pen.Style, psSolid);
     EXPECT_EQ(canvas.Lines[last].Pen.Color, Grey);
     EXPECT_FLOAT_EQ(Chart.EnthalpyScaleStep, 0.64f); // no curve reached the top
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingSegment,
+    // Saturation at 20.5 degrees C is about 15 g/kg.
+    ::testing::Values(ClosingCase{"NarrowChart", 0, 20.5f, 35, 20},
+                      // 0.1 + 40 x 1.0 summed in single precision still reaches 40.1.
+                      ClosingCase{"FractionalRange", 0.1f, 40.1f, 60, 40.1f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct VapourCase {
+    const char* name;
+    float humidMin, humidMax;
+    size_t lines;
+    float lastY;           // g/kg
+    const char* lastLabel; // kPa
+};
+
+class VapourLines : public LineFamilies, public ::testing::WithParamInterface<VapourCase> {};
+
+TEST_P(VapourLines, Every0p4KPaFromTheBottomToTheLabelColumn) {
+    const VapourCase& c = GetParam();
+    Refit(0, 50, c.humidMin, c.humidMax);
+    Chart.DrawVPLines(1, 0);
+    ASSERT_EQ(canvas.Lines.size(), c.lines);
+    EXPECT_NEAR(From(c.lines - 1).y, c.lastY, chart.PixelY());
+    for (size_t i = 0; i < c.lines; ++i) {
+        SCOPED_TRACE(i);
+        const double y = c.humidMin + 2.5 * i; // 6.25 g/kg per kPa
+        EXPECT_NEAR(From(i).y, y, 1.5f * chart.PixelY());
+        EXPECT_NEAR(From(i).x, std::max(CursorState.DewPointOf(y), 0.0), chart.PixelX());
+        EXPECT_NEAR(To(i).x, 50.4, chart.PixelX());
+        EXPECT_EQ(canvas.Lines[i].Pen.Style, psSolid);
+    }
+    ASSERT_FALSE(canvas.Texts.empty());
+    EXPECT_EQ(canvas.Texts.front().Text, "VP");
+    EXPECT_EQ(canvas.Texts.back().Text, c.lastLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VapourLines,
+    ::testing::Values(VapourCase{"DefaultChart", 0, 35, 14, 32.5f, "5.2"},
+                      // Counted from the bottom: 0.48, 0.88, ... kPa.
+                      VapourCase{"FromTheBottomNotFromZero", 3, 35, 13, 33, "5.3"},
+                      // 24 steps of 0.4 summed in single precision lie just below 9.6.
+                      VapourCase{"TopLineJustBelowTheMaximum", 0, 60, 25, 60, "9.6"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineFamilies, HighlightedFormsDrawYellowWithoutLabels) {
     Chart.DrawDryBulbLines(0, 1);
