@@ -45,11 +45,12 @@ constexpr const char* ArrowStatusFormat = " Arrow: DB %0.1f\xB0"
 constexpr const char* OutsideStatus = " Cursor: Outside graph extents";
 
 // An air state at the cursor's pressure, the pressure of every chart computation.
-PsychroState StateAt(FloatPoint p) {
-    PsychroState state;
+// Fills a state in place rather than returning one: PsychroState's copy
+// constructor keeps only three fields, so a copy made on return would lose
+// the rest.
+void SetStateAt(PsychroState& state, FloatPoint p) {
     state.BarometricPressure = CursorState.BarometricPressure;
     state.Set(p.x, p.y);
-    return state;
 }
 
 void ShowStateStatus(const char* format, const PsychroState& state) {
@@ -120,7 +121,8 @@ void PsychChartClass::NormalisePoint(FloatPoint& point) {
     if (point.x > TempMax) point.x = TempMax;
     if (!(point.x >= TempMin)) point.x = TempMin;
     // No limit at HumidMax: a node may lie above the top of the chart.
-    const PsychroState state = StateAt(point);
+    PsychroState state;
+    SetStateAt(state, point);
     point.x = static_cast<float>(state.DryBulb);
     point.y = static_cast<float>(state.AbsHumidity);
 }
@@ -217,7 +219,9 @@ int PsychChartClass::KeyDown(int key, int fine) {
 
     if (withNodes) {
         // The status shows the point as moved, before MoveCurrent limits it.
-        ShowStateStatus(CursorStatusFormat, StateAt(p));
+        PsychroState moved;
+        SetStateAt(moved, p);
+        ShowStateStatus(CursorStatusFormat, moved);
         if (index != Nodes.Current) {
             // The node's marker is drawn plain while no node is current;
             // selecting it inverts it, as MoveCurrent's XOR erase expects.
@@ -276,7 +280,8 @@ int PsychChartClass::MouseMove(int x, int y) {
 void PsychChartClass::ShowStatusAt(int x, int y) {
     FloatPoint p;
     Draw2D.DeviceToWorld(p, x, y);
-    const PsychroState state = StateAt(p);
+    PsychroState state;
+    SetStateAt(state, p);
     // The state limits the point to saturation and to 100 degrees C; a point
     // that had to be limited by a whole unit or more is not on the chart.
     const bool inside = SameWholePart(p.y, state.AbsHumidity) &&
