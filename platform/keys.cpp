@@ -58,6 +58,10 @@ int VirtualKeyFromQt(int qtKey, bool keypad) {
         return VK_OEM_PLUS;
     case Qt::Key_Minus:
         return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+    case Qt::Key_Underscore:
+        // Shift turns the minus key into "_"; a virtual-key code names the
+        // key, not the character, as Key_Plus above does for "=".
+        return VK_OEM_MINUS;
     default:
         return 0;
     }

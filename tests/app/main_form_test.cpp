@@ -415,6 +415,37 @@ TEST_F(MainFormTest, CtrlKeysGoToTheViewAndTabToFocusNavigation) {
     EXPECT_EQ(Chart.Nodes.Current, 0);
 }
 
+// The zoom keys of the main block zoom whether Shift is held or not, through
+// the chart's keys or, with Ctrl, the view's: Shift changes the character of
+// the minus key ("_") as it does that of "=" ("+"), not the key.
+TEST_F(MainFormTest, ZoomKeysZoomWithShiftHeld) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool zoomsIn;
+    };
+    const Case cases[] = {
+        {"minus", Qt::Key_Minus, Qt::NoModifier, false},
+        {"Shift+minus", Qt::Key_Underscore, Qt::ShiftModifier, false},
+        {"Ctrl+Shift+minus", Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"equals", Qt::Key_Equal, Qt::NoModifier, true},
+        {"Shift+equals", Qt::Key_Plus, Qt::ShiftModifier, true},
+        {"Ctrl+Shift+equals", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, true},
+    };
+    TMainForm& f = CreateShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.FitButtonClick();
+        const float fitted = Draw2D.Scale.x;
+        Key(c.key, c.mods);
+        if (c.zoomsIn)
+            EXPECT_GT(Draw2D.Scale.x, fitted);
+        else
+            EXPECT_LT(Draw2D.Scale.x, fitted);
+    }
+}
+
 TEST_F(MainFormTest, WithNodesEveryKeyReleaseRedraws) {
     struct Case {
         int nodes;

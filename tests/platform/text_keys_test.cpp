@@ -31,7 +31,7 @@ TEST(Keys, QtKeysMapToVirtualKeys) {
         {Qt::Key_Insert, false, 45}, {Qt::Key_Delete, false, 46},  {Qt::Key_Plus, true, 107},
         {Qt::Key_Minus, true, 109},  {Qt::Key_Equal, false, 187},  {Qt::Key_Plus, false, 187},
         {Qt::Key_Minus, false, 189}, {Qt::Key_A, false, 'A'},      {Qt::Key_7, false, '7'},
-        {Qt::Key_Shift, false, 16},  {Qt::Key_Control, false, 17},
+        {Qt::Key_Shift, false, 16},  {Qt::Key_Control, false, 17}, {Qt::Key_Underscore, false, 189},
     };
     for (const Row& r : rows)
         EXPECT_EQ(VirtualKeyFromQt(r.qt, r.keypad), r.vk) << r.qt;
