@@ -249,6 +249,9 @@ void TMainForm::BuildToolBand(QWidget* parent) {
     Panel1 = Named(new QFrame(ControlBar1), "Panel1");
     Panel1->setFixedHeight(29);
     auto* tools = new QHBoxLayout(Panel1);
+    // A window narrower than the band clips it at the right, as the desktop's
+    // control bar does; squeezed buttons would cut their captions short.
+    tools->setSizeConstraint(QLayout::SetMinimumSize);
     tools->setContentsMargins(0, 2, 0, 2);
     tools->setSpacing(1);
     LogoButton = ToolButton(Panel1, "LogoButton", "About...", "About Hygrodesk...", "about");

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -256,6 +257,20 @@ TEST_F(MainFormTest, ResizingFitsTheChartToTheNewImage) {
     f.FitButtonClick();
     EXPECT_FLOAT_EQ(Draw2D.Scale.x, zoomed.x);
     EXPECT_FLOAT_EQ(Draw2D.Scale.y, zoomed.y);
+}
+
+// A window narrower than the tool band clips the band at its right edge; the
+// buttons keep their size, so no caption is cut short.
+TEST_F(MainFormTest, ANarrowWindowClipsTheToolBandRatherThanItsCaptions) {
+    TMainForm& f = Create("10 10 400 300");
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton, f.PrintButton,
+                           f.SettingsButton, f.ClipBdButton, f.HelpButton}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(b->width(), std::min(b->sizeHint().width(), b->maximumWidth()));
+    }
+    EXPECT_EQ(f.SaveAsButton->width(), 18);
 }
 
 TEST_F(MainFormTest, ViewButtonsZoomAndFit) {
