@@ -8,7 +8,6 @@
 
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
-#include "platform/application.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -44,13 +43,3 @@ BENCHMARK(BM_DrawDefaultChart)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    HygrodeskApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
-#include "platform/application.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -154,13 +153,3 @@ BENCHMARK(BM_NodeDragStep)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    HygrodeskApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
