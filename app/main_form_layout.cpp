@@ -53,6 +53,20 @@ QFrame* SubPanel(QWidget* parent, const char* name, int height, const char* hint
     return p;
 }
 
+// A section of the left column: its panel, stacking the header button and
+// then the section's contents; returns the stack for the contents.
+QVBoxLayout* Section(QWidget* parent, const char* panelName, QFrame*& panel, SectionButton*& header,
+                     const char* caption, const char* hint, const char* buttonName, int spacing) {
+    panel = Named(new QFrame(parent), panelName);
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(spacing);
+    header = Named(new SectionButton(caption, hint, panel), buttonName);
+    header->setFixedSize(BandWidth, HeaderHeight);
+    v->addWidget(header);
+    return v;
+}
+
 // White "Arial" texts of the comfort panel, 11 pixels high (9 for key texts).
 QLabel* PanelText(QWidget* parent, const char* name, const char* text, QRect at, int pixels,
                   bool bold, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -311,15 +325,8 @@ void TMainForm::BuildColumn(QWidget* parent) {
 }
 
 void TMainForm::BuildComfortSection(QWidget* parent) {
-    PanelHuman = Named(new QFrame(parent), "PanelHuman");
-    auto* v = new QVBoxLayout(PanelHuman);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    ButtonComfort =
-        Named(new SectionButton("HUMAN COMFORT", "Show/hide human comfort parameters.", PanelHuman),
-              "ButtonComfort");
-    ButtonComfort->setFixedSize(BandWidth, HeaderHeight);
-    v->addWidget(ButtonComfort);
+    QVBoxLayout* v = Section(parent, "PanelHuman", PanelHuman, ButtonComfort, "HUMAN COMFORT",
+                             "Show/hide human comfort parameters.", "ButtonComfort", 0);
 
     const int x = BandIndent;
     PanelComfort = SubPanel(PanelHuman, "PanelComfort", 80, nullptr);
@@ -390,15 +397,8 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
 }
 
 void TMainForm::BuildClimateSection(QWidget* parent) {
-    PanelClimate = Named(new QFrame(parent), "PanelClimate");
-    auto* v = new QVBoxLayout(PanelClimate);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    ButtonClimate =
-        Named(new SectionButton("CLIMATE DATA", "Show/hide climate analysis data.", PanelClimate),
-              "ButtonClimate");
-    ButtonClimate->setFixedSize(BandWidth, HeaderHeight);
-    v->addWidget(ButtonClimate);
+    QVBoxLayout* v = Section(parent, "PanelClimate", PanelClimate, ButtonClimate, "CLIMATE DATA",
+                             "Show/hide climate analysis data.", "ButtonClimate", 0);
 
     PanelSubClimate = SubPanel(PanelClimate, "PanelSubClimate", 121, nullptr);
     PanelSubClimate->setLineWidth(2);
@@ -460,14 +460,8 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
 }
 
 void TMainForm::BuildGraphSection(QWidget* parent) {
-    PanelGraph = Named(new QFrame(parent), "PanelGraph");
-    auto* v = new QVBoxLayout(PanelGraph);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(1);
-    ButtonGraph = Named(new SectionButton("GRAPH DATA", "Show/hide graph cursor data.", PanelGraph),
-                        "ButtonGraph");
-    ButtonGraph->setFixedSize(BandWidth, HeaderHeight);
-    v->addWidget(ButtonGraph);
+    QVBoxLayout* v = Section(parent, "PanelGraph", PanelGraph, ButtonGraph, "GRAPH DATA",
+                             "Show/hide graph cursor data.", "ButtonGraph", 1);
 
     DisplayGrid = Named(new StringGrid(2, 9, PanelGraph), "DisplayGrid");
     QFont f(QStringLiteral("Arial"), 8);
