@@ -522,16 +522,15 @@ TEST_F(MainFormTest, EnterOnTheRelativeTextsReadsThemAsZero) {
 TEST_F(MainFormTest, FillsWriteTheirFormats) {
     TMainForm& f = Create();
     PsychroState cursor;
-    cursor.Set(25.0, 10.031);
+    cursor.Set(25.0, 10.0);
     PsychroState arrow;
     arrow.Set(20.0, static_cast<double>(7.34f));
     const float pmv = ComfortData.PMV;
 
+    // (20 + 0.4854368 x 7.34 + 270.5) / 350 = 0.84018 m3/kg.
     f.ShowNodeData(&Chart, 0, 20.0f, 7.34f);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 0), "Node 1");
-    char expected[80];
-    std::snprintf(expected, sizeof expected, "%0.4f m\xB3/kg", arrow.SpecificVolume);
-    EXPECT_EQ(f.DisplayGrid->Cell(1, 4), expected);
+    EXPECT_EQ(f.DisplayGrid->Cell(1, 4), "0.8402 m\xB3/kg");
     EXPECT_EQ(Cell(4).right(5), QString::fromUtf8("m\u00B3/kg"));
     EXPECT_FLOAT_EQ(ComfortData.PMV, pmv);
 
@@ -540,16 +539,12 @@ TEST_F(MainFormTest, FillsWriteTheirFormats) {
     // clang-format off
     EXPECT_EQ(f.DisplayGrid->Cell(1, 1), "[25.0 : 20.0] \xB0" "C");
     // clang-format on
-    std::snprintf(expected, sizeof expected, "[%0.1f : %0.1f] %%", cursor.RelHumidity,
-                  arrow.RelHumidity);
-    EXPECT_EQ(f.DisplayGrid->Cell(1, 2), expected);
-    std::snprintf(expected, sizeof expected, "[%0.2f] g/kg",
-                  arrow.AbsHumidity - cursor.AbsHumidity);
-    EXPECT_EQ(f.DisplayGrid->Cell(1, 3), expected);
+    // 49.841 % and 49.997 %; 7.34 - 10 g/kg; wet bulbs 17.829 and 13.758.
+    EXPECT_EQ(f.DisplayGrid->Cell(1, 2), "[49.8 : 50.0] %");
+    EXPECT_EQ(f.DisplayGrid->Cell(1, 3), "[-2.66] g/kg");
     // clang-format off
-    std::snprintf(expected, sizeof expected, "[%0.1f] \xB0" "C", arrow.WetBulb - cursor.WetBulb);
+    EXPECT_EQ(f.DisplayGrid->Cell(1, 8), "[-4.1] \xB0" "C");
     // clang-format on
-    EXPECT_EQ(f.DisplayGrid->Cell(1, 8), expected);
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, 25.0f);
 
     PsychroState sixty;

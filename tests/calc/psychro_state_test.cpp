@@ -46,6 +46,8 @@ TEST_P(Relation, GivesTheKnownValue) {
 // in double and rounded to single precision each step.
 constexpr float Candidate91 = 8.99999809f;
 constexpr float Candidate78 = 7.69999504f;
+static_assert(Candidate91 < 9.0f && Candidate91 > 8.9999f);
+static_assert(Candidate78 < 7.7f && Candidate78 > 7.6999f);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, Relation,
@@ -98,13 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return Interpolate(3, float(NaN), 2, 10, 20); }, 15, 0},
         RelationCase{"interpolate, x2 not a number",
                      [] { return Interpolate(3, 1, float(NaN), 10, 20); }, 15, 0}));
-
-TEST(MoistureScan, CandidatesLieJustBelowTheirDecimals) {
-    EXPECT_LT(Candidate91, 9.0f);
-    EXPECT_GT(Candidate91, 8.9999f);
-    EXPECT_LT(Candidate78, 7.7f);
-    EXPECT_GT(Candidate78, 7.6999f);
-}
 
 // Expected fields after Set; NaN where a row does not pin the field down.
 struct SetCase {

@@ -177,19 +177,32 @@ TEST(ApplyToView, HandsStepsAndMarginsToTheSurfaceAndFits) {
     EXPECT_FLOAT_EQ(Draw2D.MarginRight, 1.5f);
     EXPECT_FLOAT_EQ(Draw2D.MarginTop, 0.5f);
     EXPECT_FLOAT_EQ(Draw2D.MarginBottom, 1.1f);
-    // Fitted: the world window fills 95 % of what the margins leave.
-    const float w = Draw2D.TextWidthOf("W");
-    const int availW = static_cast<int>(515 - w * 1.5f);
-    EXPECT_FLOAT_EQ(Draw2D.Scale.x, availW / 50.0f * 0.95f);
+}
+
+TEST(ApplyToView, FitsTheDefaultRangesInsideTheMargins) {
+    // With "W" 10 x 10 pixels the margins leave 500 x 380 of 515 x 397; the
+    // ranges 0..50 and 0..35 fill 95 % of that, centred.
+    OverrideTextMetricsForTest(10, 10);
+    ChartDrawingTest chart(515, 397);
+    OverrideTextMetricsForTest(0, 0);
+    EXPECT_FLOAT_EQ(Draw2D.Scale.x, 9.5f);
+    EXPECT_FLOAT_EQ(Draw2D.Scale.y, 380 / 35.0f * 0.95f);
+    EXPECT_EQ(Draw2D.Offset.x, 12.0f);
+    EXPECT_EQ(Draw2D.Offset.y, 20.0f);
+    EXPECT_EQ(Draw2D.WorldMax.y, 35.0f);
 }
 
 TEST(Accessors, ReadAndWriteTheirFieldsWithoutChecks) {
     InitChartUnit();
     Chart.SetRelativeMode(7);
     Chart.SetVerticalUnits(-3);
+    EXPECT_EQ(Chart.RelativeMode, 7);
+    EXPECT_EQ(Chart.VerticalUnits, -3);
+    Chart.RelativeMode = 4;
+    Chart.VerticalUnits = 2;
     Chart.Highlight = 9;
-    EXPECT_EQ(Chart.GetRelativeMode(), 7);
-    EXPECT_EQ(Chart.GetVerticalUnits(), -3);
+    EXPECT_EQ(Chart.GetRelativeMode(), 4);
+    EXPECT_EQ(Chart.GetVerticalUnits(), 2);
     EXPECT_EQ(Chart.GetHighlight(), 9);
     InitChartUnit();
 }

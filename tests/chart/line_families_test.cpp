@@ -128,24 +128,10 @@ TEST_F(LineFamilies, EnthalpyCaptionIsMissingWhenTheLastLineEndsOnAMultipleOf10)
     EXPECT_NE(canvas.FindText("120"), nullptr);
 }
 
-// The saturation curve meets the top of the default chart between 34 and 35
-// degrees C (f accumulates to just above 1 in single precision).
-float SaturationCrossing(float ymax) {
-    float f = 0.1f;
-    for (int i = 0; i < 9; ++i)
-        f += 0.1;
-    int t = 0;
-    while (static_cast<float>(f * Ws(t + 1)) <= ymax)
-        ++t;
-    const float y0 = static_cast<float>(f * Ws(t));
-    const float y1 = static_cast<float>(f * Ws(t + 1));
-    return t + (ymax - y0) / (y1 - y0);
-}
-
 struct ScaleStepCase {
     const char* name;
     float tempMax, humidMax;
-    float expected; // NaN: computed from the saturation crossing
+    float expected; // negative: only the sign is known
 };
 
 class EnthalpyScaleStep : public LineFamilies,
@@ -155,22 +141,18 @@ TEST_P(EnthalpyScaleStep, ComesFromTheLastCurveThatReachesTheTop) {
     const ScaleStepCase& c = GetParam();
     Refit(0, c.tempMax, 0, c.humidMax);
     Chart.DrawRHLines(0);
-    if (std::isnan(c.expected)) {
-        const float dx = SaturationCrossing(c.humidMax);
-        const float dy = static_cast<float>(c.humidMax - Ws(0));
-        EXPECT_NEAR(Chart.EnthalpyScaleStep, 0.5f * dx / dy, 1e-4);
-        EXPECT_NEAR(Chart.EnthalpyScaleStep, 0.548, 0.001);
-    } else if (c.expected < 0) {
+    if (c.expected < 0)
         EXPECT_LT(Chart.EnthalpyScaleStep, 0.0f);
-    } else {
-        EXPECT_FLOAT_EQ(Chart.EnthalpyScaleStep, c.expected);
-    }
+    else
+        EXPECT_NEAR(Chart.EnthalpyScaleStep, c.expected, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnthalpyScaleStep,
-    ::testing::Values(ScaleStepCase{"DefaultChart", 50, 35,
-                                    std::numeric_limits<float>::quiet_NaN()},
+    // The saturation curve (its fraction a rounding above 1) meets 35 g/kg
+    // between 34 degrees C (34.456 g/kg) and 35 (36.538), at 34.2613: the step
+    // is 0.5 x 34.2613 / (35 - 3.7591).
+    ::testing::Values(ScaleStepCase{"DefaultChart", 50, 35, 0.54834f},
                       // No curve reaches 100 g/kg below 50 degrees C: the value is kept.
                       ScaleStepCase{"NoCurveReachesTheTop", 50, 100, 0.64f},
                       // The top lies below the saturation moisture at 0 degrees C (3.76):

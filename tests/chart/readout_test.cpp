@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "interact_fixture.h"
@@ -9,12 +8,6 @@ using Readout = ChartOnBitmap;
 
 std::string Line(int i) {
     return Chart.TextLines[i];
-}
-
-template <typename... Values> std::string Format(const char* format, Values... values) {
-    char text[80];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
 }
 
 struct ClampCase {
@@ -82,31 +75,26 @@ TEST_F(Readout, CursorBelowTheBottomOfTheChartIsNotRaised) {
 }
 
 TEST_F(Readout, CursorLinesHaveTheirFormatsAndFillTheGrid) {
+    // 25 degrees C and 10 g/kg at 101.365 kPa: relative humidity 49.841 %,
+    // vapour pressure 1.6 kPa, volume 0.85816 m3/kg, enthalpy 50.2525 kJ/kg,
+    // dew point 14.065 and wet bulb 17.829 degrees C.
     Chart.CursorPoint = FloatPoint(25, 10);
     Chart.BuildCursorText();
-    const PsychroState& s = CursorState;
     ASSERT_EQ(Chart.TextLineCount, 8);
+    // clang-format off
     const std::string expected[8] = {
-        Format("Dry Bulb: %0.1f \xB0"
-               "C    ",
-               s.DryBulb),
-        Format("Rel.Humidity: %0.2f %%    ", s.RelHumidity),
-        Format("Abs.Humidity: %0.3f g/kg    ", s.AbsHumidity),
-        Format("Vap.Pressure: %0.3f kPa    ", s.VapourPressure),
-        Format("Volume: %0.4f m\xB3/kg    ", s.SpecificVolume),
-        Format("Enthalpy: %0.3f kJ/kg    ", s.Enthalpy),
-        Format("Dew Point: %0.1f \xB0"
-               "C    ",
-               s.DewPoint),
-        Format("Wet Bulb: %0.1f \xB0"
-               "C    ",
-               s.WetBulb),
+        "Dry Bulb: 25.0 \xB0" "C    ",
+        "Rel.Humidity: 49.84 %    ",
+        "Abs.Humidity: 10.000 g/kg    ",
+        "Vap.Pressure: 1.600 kPa    ",
+        "Volume: 0.8582 m\xB3/kg    ",
+        "Enthalpy: 50.253 kJ/kg    ",
+        "Dew Point: 14.1 \xB0" "C    ",
+        "Wet Bulb: 17.8 \xB0" "C    ",
     };
+    // clang-format on
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(Line(i), expected[i]) << i;
-    EXPECT_EQ(Line(0), "Dry Bulb: 25.0 \xB0"
-                       "C    ");
-    EXPECT_EQ(Line(2), "Abs.Humidity: 10.000 g/kg    ");
     ASSERT_EQ(host.CursorCalls.size(), 1u);
     EXPECT_DOUBLE_EQ(host.CursorCalls[0].AbsHumidity, 10.0);
     EXPECT_TRUE(host.RelativeCalls.empty() && host.NodeCalls.empty());
@@ -124,34 +112,30 @@ TEST_F(Readout, ComfortAddsThreeLinesFromTheComfortRecord) {
 }
 
 TEST_F(Readout, RelativeLinesShowBothPointsAndTheirDifferences) {
+    // From 20 degrees C, 7 g/kg (47.681 %, 1.12 kPa, 0.83971 m3/kg,
+    // 37.6768 kJ/kg, dew point 8.764, wet bulb 13.422) to 30 degrees C,
+    // 12 g/kg (44.154 %, 1.92 kPa, 0.87521 m3/kg, 60.3030 kJ/kg, dew point
+    // 16.854, wet bulb 20.941): the differences are the arrow's minus the
+    // cursor's.
     Chart.CursorPoint = FloatPoint(20, 7);
     Chart.ArrowPoint = FloatPoint(30, 12);
     Chart.BuildRelativeText();
-    const PsychroState& c = CursorState;
-    const PsychroState& a = ArrowState;
     ASSERT_EQ(Chart.TextLineCount, 11);
+    // clang-format off
     const std::string expected[11] = {
-        Format("FM: %0.1f \xB0"
-               "C - %0.1f %%RH    ",
-               c.DryBulb, c.RelHumidity),
-        Format("TO: %0.1f \xB0"
-               "C - %0.1f %%RH    ",
-               a.DryBulb, a.RelHumidity),
+        "FM: 20.0 \xB0" "C - 47.7 %RH    ",
+        "TO: 30.0 \xB0" "C - 44.2 %RH    ",
         " ",
-        "[Dry Bulb]: 10.0 \xB0"
-        "C    ",
-        Format("[Rel.Humidity]: %0.2f %%    ", a.RelHumidity - c.RelHumidity),
+        "[Dry Bulb]: 10.0 \xB0" "C    ",
+        "[Rel.Humidity]: -3.53 %    ",
         "[Abs.Humidity]: 5.000 g/kg    ",
-        Format("[Vap.Pressure]: %0.3f kPa    ", a.VapourPressure - c.VapourPressure),
-        Format("[Volume]: %0.4f m\xB3/kg    ", a.SpecificVolume - c.SpecificVolume),
-        Format("[Enthalpy]: %0.3f kJ/kg     ", a.Enthalpy - c.Enthalpy),
-        Format("[Dew Point]: %0.2f \xB0"
-               "C     ",
-               a.DewPoint - c.DewPoint),
-        Format("[Wet Bulb]: %0.2f \xB0"
-               "C     ",
-               a.WetBulb - c.WetBulb),
+        "[Vap.Pressure]: 0.800 kPa    ",
+        "[Volume]: 0.0355 m\xB3/kg    ",
+        "[Enthalpy]: 22.626 kJ/kg     ",
+        "[Dew Point]: 8.09 \xB0" "C     ",
+        "[Wet Bulb]: 7.52 \xB0" "C     ",
     };
+    // clang-format on
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(Line(i), expected[i]) << i;
     ASSERT_EQ(host.RelativeCalls.size(), 1u);
@@ -179,10 +163,15 @@ TEST_F(Readout, RelativeWithTheArrowOnTheCursorShowsZeroDifferences) {
                         "C     ");
 }
 
+// Three rows of the table, hand-computed: node 1 at (0, 3) is 79.807 %,
+// wet bulb -1.035, 7.5758 kJ/kg; node 8 at (14, 4.75) is 47.705 %, 8.552,
+// 25.9949 kJ/kg; node 24 at (46, 8.75) is 12.728 %, 23.146, 68.0960 kJ/kg.
 struct TableCase {
     const char* name;
     int relative;
-    const char* lineFormat;
+    const char* first;
+    const char* eighth;
+    const char* last;
 };
 
 class NodeTable : public Readout, public ::testing::WithParamInterface<TableCase> {};
@@ -200,16 +189,9 @@ TEST_P(NodeTable, ListsEveryNodeAndShowsTheCurrentOneInTheGrid) {
 
     ASSERT_EQ(Chart.TextLineCount, 25);
     EXPECT_EQ(Line(0), "DATA: DBT  RH  WBT  ENTHALPY");
-    for (int i = 0; i < NodeList::MaxNodes; ++i) {
-        const PsychroState s = [&] {
-            PsychroState t;
-            t.Set(Chart.Nodes.Node[i].x, Chart.Nodes.Node[i].y);
-            return t;
-        }();
-        EXPECT_EQ(Line(i + 1),
-                  Format(c.lineFormat, i + 1, s.DryBulb, s.RelHumidity, s.WetBulb, s.Enthalpy));
-    }
-    EXPECT_EQ(Line(24).rfind("24: ", 0), 0u);
+    EXPECT_EQ(Line(1), c.first);
+    EXPECT_EQ(Line(8), c.eighth);
+    EXPECT_EQ(Line(24), c.last);
     // The state describes the cursor again, not the last node.
     EXPECT_DOUBLE_EQ(CursorState.DryBulb, 25.0);
     EXPECT_NEAR(CursorState.AbsHumidity, 10.0, 1e-6);
@@ -219,16 +201,20 @@ TEST_P(NodeTable, ListsEveryNodeAndShowsTheCurrentOneInTheGrid) {
     EXPECT_TRUE(host.CursorCalls.empty() && host.RelativeCalls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NodeTable,
-                         ::testing::Values(TableCase{"Cursor", 0,
-                                                     "%d: %5.1f\xB0"
-                                                     "C %5.1f%% %5.1f\xB0"
-                                                     "C %7.3fkJ/kg    "},
-                                           TableCase{"Relative", 1,
-                                                     "%2d: %5.1f\xB0"
-                                                     "C %6.2f%% %5.1f\xB0"
-                                                     "C %7.3fkJ/kg    "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeTable,
+    ::testing::Values(
+        TableCase{"Cursor", 0,
+                  "1:   0.0\xB0" "C  79.8%  -1.0\xB0" "C   7.576kJ/kg    ",
+                  "8:  14.0\xB0" "C  47.7%   8.6\xB0" "C  25.995kJ/kg    ",
+                  "24:  46.0\xB0" "C  12.7%  23.1\xB0" "C  68.096kJ/kg    "},
+        TableCase{"Relative", 1,
+                  " 1:   0.0\xB0" "C  79.81%  -1.0\xB0" "C   7.576kJ/kg    ",
+                  " 8:  14.0\xB0" "C  47.71%   8.6\xB0" "C  25.995kJ/kg    ",
+                  "24:  46.0\xB0" "C  12.73%  23.1\xB0" "C  68.096kJ/kg    "}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Readout, NodeTableNumbersAreTwoWideInRelativeMode) {
     Chart.DragMode = 3;

@@ -195,7 +195,8 @@ TEST(MouseDrag, ShiftZoomsByTheLargerFactor) {
     };
     const Case cases[] = {
         {"left 10 and down 4: fx 0.05 wins", 90, 104, 10.5f, 6.0f},
-        {"a tie takes the x factor", 96, 96, 10.2f, 14.0f},
+        // fx 0.02 and fy -0.02: the y factor would zoom out to 9.8.
+        {"a tie takes the x factor", 96, 104, 10.2f, 14.0f},
         {"down 20 zooms out", 100, 120, 9.0f, 48.0f},
     };
     for (const Case& c : cases) {

@@ -207,14 +207,31 @@ TEST(Canvas, FontsAreSizedAt96PixelsPerInch) {
     EXPECT_EQ(c.TextWidth("Psychrometric chart"), arial);
 }
 
-TEST(Canvas, DeviceCapsHaveValuesAndCanBeFixed) {
+TEST(Canvas, HeadlessDeviceCapsAreAFullHdScreenAt96PixelsPerInch) {
     TCanvas c;
-    EXPECT_GT(c.GetDeviceCaps(HORZSIZE), 0);
-    EXPECT_GT(c.GetDeviceCaps(VERTRES), 0);
+    EXPECT_EQ(c.GetDeviceCaps(HORZRES), 1920);
+    EXPECT_EQ(c.GetDeviceCaps(VERTRES), 1080);
+    // 25.4 mm to the inch: 1920 pixels span 508 mm, 1080 span 285.75.
+    EXPECT_EQ(c.GetDeviceCaps(HORZSIZE), 508);
+    EXPECT_EQ(c.GetDeviceCaps(VERTSIZE), 286);
     TCanvas::OverrideDeviceCaps(320, 240, 1024, 768);
-    EXPECT_EQ(c.GetDeviceCaps(HORZSIZE), 320);
-    EXPECT_EQ(c.GetDeviceCaps(VERTRES), 768);
+    EXPECT_EQ(c.GetDeviceCaps(VERTSIZE), 240);
     TCanvas::OverrideDeviceCaps(0, 0, 0, 0);
+    EXPECT_EQ(c.GetDeviceCaps(VERTSIZE), 286);
+}
+
+TEST(Color, ColoursAreZeroBlueGreenRed) {
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), 0x00563412u);
+    EXPECT_EQ(GetRValue(0x00563412), 0x12);
+    EXPECT_EQ(GetGValue(0x00563412), 0x34);
+    EXPECT_EQ(GetBValue(0x00563412), 0x56);
+    // Drawn in red, a pixel reads back as red, not as blue.
+    QImage img = Blank(4, 4, qRgb(0, 0, 0));
+    TCanvas c(&img);
+    c.Brush.Color = 0x000000FF;
+    c.FillRect({0, 0, 4, 4});
+    c.Flush();
+    EXPECT_EQ(img.pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST(Canvas, VectorTargetTakesLinesAndText) {
@@ -253,7 +270,6 @@ TEST(Image, CanvasMatchesClientAreaAndResizeKeepsPicture) {
     EXPECT_EQ(image.Canvas(), c);
     EXPECT_EQ(c->Pixel(5, 5), RGB(5, 6, 7));
     EXPECT_EQ(c->Pixel(190, 140), clWhite);
-    image.Update();
 }
 
 namespace {
@@ -282,4 +298,15 @@ TEST(Image, DrawingOnTheCanvasRepaintsTheWidget) {
     c->FillRect({0, 0, 5, 5});
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.Paints, 2);
+}
+
+TEST(Image, UpdateRepaintsAtOnce) {
+    TImage image;
+    image.Widget()->resize(60, 40);
+    image.Widget()->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    image.Widget()->installEventFilter(&counter);
+    image.Update(); // no event loop in between
+    EXPECT_EQ(counter.Paints, 1);
 }

@@ -56,13 +56,18 @@ TEST(Widgets, BoundsTextAndWindowState) {
     QWidget w;
     SetControlBounds(&w, {30, 40, 300, 200});
     const TBounds b = ControlBounds(&w);
+    EXPECT_EQ(b.Left, 30);
+    EXPECT_EQ(b.Top, 40);
     EXPECT_EQ(b.Width, 300);
     EXPECT_EQ(b.Height, 200);
     EXPECT_TRUE(IsWindowStateNormal(&w));
     w.setWindowState(Qt::WindowMaximized);
     EXPECT_FALSE(IsWindowStateNormal(&w));
+    // Windows-1252 and Latin-1 part at 0x80: the euro sign.
     SetControlText(&w, "Hygrodesk \xB0"
-                       "C");
-    EXPECT_EQ(ControlText(&w), "Hygrodesk \xB0"
-                               "C");
+                       "C \x80");
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Hygrodesk \u00B0C \u20AC"));
+    w.setWindowTitle(QString::fromUtf8("25 \u00B0C \u20AC"));
+    EXPECT_EQ(ControlText(&w), "25 \xB0"
+                               "C \x80");
 }

@@ -141,9 +141,10 @@ const Case Cases[] = {
     {"TRUNC(-1E10)", -2147483648.0, 0},
     {"ROUND(3E9)", 2147483647, 0},
     {"TRUNC(-1^0.5)", 0, 0}, // NaN
-    // TAN has no guard band: values near 1.157 are true tangents.
-    {"TAN(1.1570796325)", std::tan(1.1570796325), 0},
-    {"TAN(PI/4)", std::tan(3.141592653589793 / 4), 0},
+    // TAN has no guard band: values near 1.157 are true tangents, not the
+    // argument handed back.
+    {"TAN(1.1570796325)", 2.27760772843089, 0},
+    {"TAN(PI/4)", 1, 0},
     // Division by zero is +infinity whatever the dividend.
     {"2/0", Inf, 0},
     {"-2/0", Inf, 0},
@@ -164,7 +165,8 @@ TEST(FormulaEvaluator, StackDepthLimits) {
     } rows[] = {
         {Nested("(", "1", ")", 37), 1, 0},
         {Nested("(", "1", ")", 38), 0, 3},
-        {Nested("LN(", "5", ")", 18), 0, 0},
+        // ln ln ln 5 is negative, and LN leaves a value of 0 or less as it is.
+        {Nested("LN(", "5", ")", 18), -0.7425790603979089, 0},
         {Nested("LN(", "5", ")", 19), 0, 3},
         {Repeat("1^", 19) + "1", 1, 0},
         {Repeat("1^", 20) + "1", 0, 3},
@@ -177,14 +179,7 @@ TEST(FormulaEvaluator, StackDepthLimits) {
         SCOPED_TRACE(row.Text);
         double value = evaluator.Evaluate(row.Text.data());
         EXPECT_EQ(evaluator.Error, row.Error);
-        if (row.Error == 0 && row.Text.rfind("LN(", 0) == 0) {
-            double expected = 5.0;
-            for (int i = 0; i < 18; ++i)
-                expected = expected > 0 ? std::log(expected) : expected;
-            EXPECT_DOUBLE_EQ(value, expected);
-        } else {
-            EXPECT_DOUBLE_EQ(value, row.Value);
-        }
+        EXPECT_DOUBLE_EQ(value, row.Value);
     }
 }
 
@@ -288,7 +283,7 @@ TEST(FormulaEvaluator, GlobalInstanceStartsClean) {
     for (float v : Evaluator.Variables)
         EXPECT_EQ(v, 0.0f);
     char text[] = "SQRT(2) * 10";
-    EXPECT_DOUBLE_EQ(Evaluator.Evaluate(text), std::sqrt(2.0) * 10);
+    EXPECT_DOUBLE_EQ(Evaluator.Evaluate(text), 14.142135623730951);
 }
 
 } // namespace
