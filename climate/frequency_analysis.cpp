@@ -7,7 +7,7 @@
 
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
-#include "climate/weather_file.h"
+#include "climate/record/weather_file.h"
 #include "draw/draw2d.h"
 #include "platform/services.h"
 

@@ -12,7 +12,7 @@
 
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/weather_file.h"
+#include "climate/record/weather_file.h"
 #include "draw/draw2d.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "calc/psychro_state.h"
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
-#include "climate/weather_file.h"
+#include "climate/record/weather_file.h"
 #include "draw/draw2d.h"
 #include "tests/chart/recording_canvas.h"
 
