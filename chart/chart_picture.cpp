@@ -66,6 +66,14 @@ void PsychChartClass::Draw() {
     else
         BuildCursorText();
 
+    // Shading under the lines: frequency shading replaces the comfort
+    // shading; points and loops go over either.
+    if (ClimateDisplay == 1)
+        DrawClimate();
+    else if (ShowComfort)
+        DrawComfortShading();
+    if (ClimateDisplay > 1) DrawClimate();
+
     DrawDryBulbLines(1, 0);
     DrawRHLines(0);
     if (ShowVapourPressure)
@@ -79,6 +87,7 @@ void PsychChartClass::Draw() {
     DrawVolumeLines(0);
 
     Highlight = HighlightRequest;
+    if (Highlight != 0) DrawHighlight(Highlight, 1);
 
     // Last of the chart itself, over everything else, in XOR on screen.
     DrawCursor(0);

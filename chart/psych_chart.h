@@ -154,11 +154,30 @@ class PsychChartClass {
     void DragToPoint(FloatPoint point); // moves the picked item to the world point
     int MouseUp();                      // ends a drag; always 1
 
+    // Teaching overlays (highlight.cpp). SetHighlight asks for overlay type
+    // (0 none, 1 to 13) and returns 0 when it has already redrawn the chart,
+    // else 1; DrawHighlight draws overlay type, with highlight set also its
+    // status text. Both are filled in by the overlays' own change.
+    int SetHighlight(int type);
+    void DrawHighlight(int type, int highlight);
+
+    // Comfort shading (comfort_shading.cpp): the chart area coloured by the
+    // PMV of ComfortData's conditions; leaves ComfortData at the cursor's air.
+    void DrawComfortShading();
+
+    // Climate displays (climate_display.cpp): ClimateDisplay 1 frequency
+    // shading, 2 hourly points, 3 and 4 monthly loops; nothing before a
+    // weather file was analysed.
+    void DrawClimate();
+
     // Data readout (readout.cpp): clamp the points onto the chart, recompute
     // CursorState (and ArrowState), rebuild TextLines and fill the data grid.
     void BuildCursorText();
     void BuildRelativeText();
 };
+
+// The colour a + (b - a) x fraction, byte by byte (red low, then green, blue).
+int ColourBlend(int a, int b, float fraction);
 
 // Dry bulbs (degrees C) where the specific-volume lines 0.800, 0.825, ...
 // 0.950 m3/kg meet the saturation curve.
