@@ -281,10 +281,14 @@ void TMainForm::BuildToolBand(QWidget* parent) {
     for (QToolButton* b : {LogoButton, OpenButton, SaveButton, SaveAsButton, PrintButton,
                            SettingsButton, ClipBdButton, HelpButton}) {
         tools->addWidget(b);
-        // About, files, printing, the overlay menu, copying and help are
-        // commands the program does not offer yet.
-        b->setEnabled(false);
     }
+    // About, files, printing, copying and help are commands the program
+    // does not offer yet.
+    for (QToolButton* b :
+         {LogoButton, OpenButton, SaveButton, SaveAsButton, PrintButton, ClipBdButton, HelpButton})
+        b->setEnabled(false);
+    // Nor is the overlay menu.
+    SettingsButton->setEnabled(false);
     tools->addStretch(1);
     rows->addWidget(Panel1);
 
