@@ -19,6 +19,7 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class SectionButton;
+class SpinButton;
 class StringGrid;
 
 // The main window: the chart image filling the client area, the tool band
@@ -77,6 +78,22 @@ class TMainForm : public QWidget, public ChartHost {
     int UpdateComfortDisplay();
     // Opens or closes HUMAN COMFORT (and with it the chart's comfort display).
     void ButtonComfortClick();
+
+    // CLIMATE DATA section (climate_section.cpp). The header opens and closes
+    // the section and with it the chart's climate display; the body loads a
+    // weather file, chooses the display and sets the day range. The month
+    // boxes and Recalculate apply the day texts to the chart's range; the
+    // spin buttons only step the texts.
+    void ButtonClimateClick();
+    void ButtonClimateLoadClick();
+    void ComboBoxClimateDisplayChange();
+    void SpinButtonFromDownClick();
+    void SpinButtonFromUpClick();
+    void SpinButtonToDownClick();
+    void SpinButtonToUpClick();
+    void ComboBoxFromChange();
+    void ComboBoxToChange();
+    void ButtonRecalcClick();
 
     // Closing stores the window's bounds.
     void OnCloseEvent();
@@ -156,10 +173,10 @@ class TMainForm : public QWidget, public ChartHost {
     QPushButton* ButtonClimateLoad = nullptr;
     QComboBox* ComboBoxClimateDisplay = nullptr;
     QLineEdit* EditFrom = nullptr;
-    QWidget* SpinButtonFrom = nullptr;
+    SpinButton* SpinButtonFrom = nullptr;
     QComboBox* ComboBoxFrom = nullptr;
     QLineEdit* EditTo = nullptr;
-    QWidget* SpinButtonTo = nullptr;
+    SpinButton* SpinButtonTo = nullptr;
     QComboBox* ComboBoxTo = nullptr;
     QPushButton* ButtonRecalc = nullptr;
 
@@ -197,6 +214,14 @@ class TMainForm : public QWidget, public ChartHost {
     void RequestHighlight(int type);
 
     QLabel* statusText_ = nullptr;
+
+    // CLIMATE DATA section.
+    void BindClimateHandlers();
+    void StepDayText(QLineEdit* edit, const QComboBox* month, int step);
+    int ApplyDayText(QLineEdit* edit, const QComboBox* month);
+    // Set by the first weather file loaded: until then there is no climate
+    // for Recalculate to analyse.
+    bool climateLoaded_ = false;
 };
 
 // The main window, set from the first statement of its constructor on.

@@ -21,6 +21,7 @@
 
 #include "app/main_form.h"
 #include "app/section_button.h"
+#include "app/spin_button.h"
 #include "app/string_grid.h"
 #include "platform/text.h"
 
@@ -235,9 +236,11 @@ void TMainForm::BuildForm() {
     setTabOrder(TrackBarRadiant, ComboBoxClimateDisplay);
     setTabOrder(ComboBoxClimateDisplay, ButtonClimateLoad);
     setTabOrder(ButtonClimateLoad, EditFrom);
-    setTabOrder(EditFrom, ComboBoxFrom);
+    setTabOrder(EditFrom, SpinButtonFrom);
+    setTabOrder(SpinButtonFrom, ComboBoxFrom);
     setTabOrder(ComboBoxFrom, EditTo);
-    setTabOrder(EditTo, ComboBoxTo);
+    setTabOrder(EditTo, SpinButtonTo);
+    setTabOrder(SpinButtonTo, ComboBoxTo);
     setTabOrder(ComboBoxTo, ButtonRecalc);
 }
 
@@ -404,63 +407,55 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
     QVBoxLayout* v = Section(parent, "PanelClimate", PanelClimate, ButtonClimate, "CLIMATE DATA",
                              "Show/hide climate analysis data.", "ButtonClimate", 0);
 
+    // The sub-panel keeps its height while the monthly displays hide the
+    // day-range group, so that the open section never counts as closed.
     PanelSubClimate = SubPanel(PanelClimate, "PanelSubClimate", 121, nullptr);
     PanelSubClimate->setLineWidth(2);
+    // Positions as designed within a 113-pixel band, centred in ours.
     const int x = BandIndent;
-    const int full = BandWidth - 2 * x - 6;
     ButtonClimateLoad = Named(new QPushButton(QStringLiteral("Load Data File..."), PanelSubClimate),
                               "ButtonClimateLoad");
-    ButtonClimateLoad->setGeometry(x + 3, 3, full, 21);
+    ButtonClimateLoad->setGeometry(x + 3, 2, 103, 21);
     ComboBoxClimateDisplay = Named(new QComboBox(PanelSubClimate), "ComboBoxClimateDisplay");
     for (const char* item : {"[No Display]", "Frequency Data", "Hourly Data Points",
                              "Avg. Monthly Max", "Avg. Monthly Min"})
         ComboBoxClimateDisplay->addItem(FromWin1252(item));
-    ComboBoxClimateDisplay->setGeometry(x + 3, 25, full, 21);
+    ComboBoxClimateDisplay->setGeometry(x + 2, 24, 104, 21);
 
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QFont black(QStringLiteral("MS Sans Serif"), 8);
     auto dayRow = [&](int top, const char* editName, const char* editText, const char* editHint,
                       const char* spinName, const char* comboName, const char* comboHint,
-                      QLineEdit*& edit, QWidget*& spin, QComboBox*& combo) {
+                      QLineEdit*& edit, SpinButton*& spin, QComboBox*& combo) {
         edit = Named(new QLineEdit(FromWin1252(editText), PanelSubClimate), editName);
         edit->setToolTip(FromWin1252(editHint));
-        edit->setGeometry(x + 3, top, 34, 21);
-        spin = Named(new QWidget(PanelSubClimate), spinName);
-        spin->setGeometry(x + 37, top, 15, 21);
-        auto* up = new QToolButton(spin);
-        up->setArrowType(Qt::UpArrow);
-        up->setGeometry(0, 0, 15, 10);
-        up->setFocusPolicy(Qt::NoFocus);
-        auto* down = new QToolButton(spin);
-        down->setArrowType(Qt::DownArrow);
-        down->setGeometry(0, 11, 15, 10);
-        down->setFocusPolicy(Qt::NoFocus);
+        edit->setGeometry(x + 2, top, 32, 21);
+        spin = Named(new SpinButton(PanelSubClimate), spinName);
+        spin->setGeometry(x + 34, top + 1, 15, 20);
+        spin->FocusControl = edit;
         combo = Named(new QComboBox(PanelSubClimate), comboName);
         for (const char* m : months)
             combo->addItem(QString::fromLatin1(m));
         combo->setMaxVisibleItems(12);
         combo->setToolTip(FromWin1252(comboHint));
-        combo->setGeometry(x + 54, top, full - 51, 21);
-        QFont black(QStringLiteral("MS Sans Serif"), 8);
-        edit->setFont(black);
-        combo->setFont(black);
+        combo->setGeometry(x + 51, top, 55, 21);
+        for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo)}) {
+            w->setFont(black);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Text, Qt::black);
+            pal.setColor(QPalette::ButtonText, Qt::black);
+            w->setPalette(pal);
+        }
     };
-    dayRow(48, "EditFrom", "1st", "From day.", "SpinButtonFrom", "ComboBoxFrom", "From month.",
+    dayRow(47, "EditFrom", "1st", "From day.", "SpinButtonFrom", "ComboBoxFrom", "From month.",
            EditFrom, SpinButtonFrom, ComboBoxFrom);
-    dayRow(71, "EditTo", "31st", "To day.", "SpinButtonTo", "ComboBoxTo", "To month.", EditTo,
+    dayRow(70, "EditTo", "31st", "To day.", "SpinButtonTo", "ComboBoxTo", "To month.", EditTo,
            SpinButtonTo, ComboBoxTo);
     ButtonRecalc =
         Named(new QPushButton(QStringLiteral("Recalculate"), PanelSubClimate), "ButtonRecalc");
-    ButtonRecalc->setGeometry(x + 3, 95, full, 21);
+    ButtonRecalc->setGeometry(x + 2, 95, 104, 21);
     v->addWidget(PanelSubClimate);
-
-    // Weather files and their analysis are not part of the program yet.
-    for (QWidget* w :
-         {static_cast<QWidget*>(ButtonClimate), static_cast<QWidget*>(ButtonClimateLoad),
-          static_cast<QWidget*>(ComboBoxClimateDisplay), static_cast<QWidget*>(EditFrom),
-          SpinButtonFrom, static_cast<QWidget*>(ComboBoxFrom), static_cast<QWidget*>(EditTo),
-          SpinButtonTo, static_cast<QWidget*>(ComboBoxTo), static_cast<QWidget*>(ButtonRecalc)})
-        w->setEnabled(false);
 }
 
 void TMainForm::BuildGraphSection(QWidget* parent) {

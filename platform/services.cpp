@@ -65,6 +65,8 @@ class QtFileDialogs : public FileDialogService {
             dlg.selectNameFilter(filters[i - 1]);
         }
         if (!r.InitialName.empty()) dlg.selectFile(QString::fromLocal8Bit(r.InitialName.c_str()));
+        if (!r.DefaultSuffix.empty())
+            dlg.setDefaultSuffix(QString::fromLocal8Bit(r.DefaultSuffix.c_str()));
         if (r.Save) {
             dlg.setAcceptMode(QFileDialog::AcceptSave);
             dlg.setFileMode(QFileDialog::AnyFile);

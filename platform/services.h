@@ -39,7 +39,8 @@ struct FileDialogRequest {
     std::string InitialDirectory;
     std::string InitialName;
     std::vector<FileFilter> Filters;
-    int FilterIndex = 1; // from 1
+    int FilterIndex = 1;       // from 1
+    std::string DefaultSuffix; // added to a typed name without one ("wea")
 };
 
 struct FileDialogResult {

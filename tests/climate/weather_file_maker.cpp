@@ -1,6 +1,7 @@
 #include "tests/climate/weather_file_maker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -51,6 +52,33 @@ void WeatherFileMaker::SetEveryHour(std::int16_t dryBulbTenths, std::int16_t hum
     for (int day = 0; day < 365; ++day)
         for (int hour = 0; hour < 24; ++hour)
             SetHour(day, hour, dryBulbTenths, humidity);
+}
+
+void WeatherFileMaker::SetYear(const YearShape& shape) {
+    // A small linear congruential sequence: the file must not depend on the
+    // standard library's generators, which differ between implementations.
+    std::uint32_t state = shape.Seed * 2654435761u + 12345u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 16777216.0 - 0.5; // -0.5 .. 0.5
+    };
+    constexpr double Pi = 3.14159265358979323846;
+    double weather = 0.0; // the day's departure from the season, degrees C
+    for (int day = 0; day < 365; ++day) {
+        weather = 0.7 * weather + 4.0 * next();
+        const double season = -std::cos(2.0 * Pi * (day - 15) / 365.0);
+        const double spring = std::sin(2.0 * Pi * (day - 15) / 365.0);
+        const double mean = shape.MeanDryBulb + shape.SeasonalSwing * season + weather;
+        for (int hour = 0; hour < 24; ++hour) {
+            const double daily = std::sin(2.0 * Pi * (hour - 9) / 24.0);
+            const double dryBulb = mean + shape.DailySwing * daily + 0.6 * next();
+            double humidity = shape.MeanHumidity - shape.HumiditySwing * daily -
+                              shape.SpringDryness * spring - 1.5 * weather + 6.0 * next();
+            humidity = std::clamp(humidity, 5.0, 100.0);
+            SetHour(day, hour, static_cast<std::int16_t>(std::lround(dryBulb * 10.0)),
+                    static_cast<std::int16_t>(std::lround(humidity)));
+        }
+    }
 }
 
 void WeatherFileMaker::Write(const std::filesystem::path& path, std::size_t length) const {

@@ -24,6 +24,26 @@ class WeatherFileMaker {
     void SetHour(int day, int hour, std::int16_t dryBulbTenths, std::int16_t humidity);
     void SetEveryHour(std::int16_t dryBulbTenths, std::int16_t humidity);
 
+    // The outline of a year of weather: a seasonal swing of the daily mean
+    // (coldest in mid-January, warmest in mid-July), a daily swing (coldest
+    // at 3 h, warmest at 15 h) with the humidity moving against it, a spring
+    // drier than the autumn (so the monthly loops open up as real ones do),
+    // and a few degrees of day-to-day and hour-to-hour variation from a
+    // fixed pseudo-random sequence, so the same shape always gives the same
+    // file.
+    struct YearShape {
+        double MeanDryBulb = 14.0;   // degrees C over the year
+        double SeasonalSwing = 9.0;  // mid-July minus the mean
+        double DailySwing = 5.0;     // 15 h minus the day's mean
+        double MeanHumidity = 65.0;  // %
+        double HumiditySwing = 18.0; // 3 h minus the day's mean humidity
+        double SpringDryness = 10.0; // mid-October minus mid-April humidity, halved
+        unsigned Seed = 1;
+    };
+    // Sets value 0 and value 1 of every hour from the shape; humidities are
+    // kept within 5 .. 100 %.
+    void SetYear(const YearShape& shape);
+
     const std::vector<unsigned char>& Bytes() const { return bytes_; }
     // Writes the first length bytes (the whole file by default) to path.
     void Write(const std::filesystem::path& path, std::size_t length = FileSize) const;
