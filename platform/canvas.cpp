@@ -17,7 +17,8 @@ namespace {
 int gCapsOverride[4] = {0, 0, 0, 0}; // HORZSIZE, VERTSIZE, HORZRES, VERTRES
 
 QRgb ToQRgb(TColor c) {
-    c = ResolveColor(c);
+    // Only system colours need the palette; every other colour is its bytes.
+    if (IsSystemColor(c)) c = ResolveColor(c);
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
@@ -117,11 +118,27 @@ struct TCanvas::Impl {
         return font;
     }
 
-    // One pixel of a raster target through the raster operation.
-    void Plot(int x, int y, quint32 colour) {
-        if (x < 0 || y < 0 || x >= image->width() || y >= image->height()) return;
-        auto* line = reinterpret_cast<quint32*>(image->scanLine(y));
-        line[x] = ApplyRop(rop, colour, line[x]);
+    // The raster target's pixels, taken once for a whole line: asking the
+    // image for them per pixel costs more than plotting the pixel.
+    struct Pixels {
+        quint32* bits;
+        qsizetype stride; // pixels per scan line
+        int width;
+        int height;
+        int rop;
+
+        // One pixel through the raster operation; outside the image nothing.
+        void Plot(int x, int y, quint32 colour) const {
+            if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
+                static_cast<unsigned>(y) >= static_cast<unsigned>(height))
+                return;
+            quint32& pixel = bits[y * stride + x];
+            pixel = rop == R2_COPYPEN ? (colour | 0xFF000000u) : ApplyRop(rop, colour, pixel);
+        }
+    };
+    Pixels RasterPixels() {
+        return Pixels{reinterpret_cast<quint32*>(image->bits()), image->bytesPerLine() / 4,
+                      image->width(), image->height(), rop};
     }
 
     void SetComposition(QPainter* p) {
@@ -207,22 +224,23 @@ void TCanvas::LineTo(int x, int y) {
         // Bresenham from the start pixel up to, not including, the end pixel,
         // so chained lines meet without drawing a joint twice.
         const quint32 ink = ToQRgb(Pen.Color);
-        const quint32 gap = ToQRgb(d->bkColor);
         const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
+        const quint32 gap = dotted ? ToQRgb(d->bkColor) : 0;
         const int on = Pen.Style == psDash ? 18 : 3;
         const int period = Pen.Style == psDash ? 24 : 6;
+        const Impl::Pixels pixels = d->RasterPixels();
         int x0 = from.x, y0 = from.y;
         const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
         const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
         int err = dx + dy;
         while (x0 != x || y0 != y) {
             if (!dotted) {
-                d->Plot(x0, y0, ink);
+                pixels.Plot(x0, y0, ink);
             } else {
                 if (d->dashPhase % period < on)
-                    d->Plot(x0, y0, ink);
+                    pixels.Plot(x0, y0, ink);
                 else if (d->bkMode == OPAQUE)
-                    d->Plot(x0, y0, gap);
+                    pixels.Plot(x0, y0, gap);
                 ++d->dashPhase;
             }
             const int e2 = 2 * err;
