@@ -135,6 +135,28 @@ struct TCanvas::Impl {
             quint32& pixel = bits[y * stride + x];
             pixel = rop == R2_COPYPEN ? (colour | 0xFF000000u) : ApplyRop(rop, colour, pixel);
         }
+        // The pixels from a up to, not including, b, which lie on one row or
+        // one column; copy mode only.
+        void Run(TPoint a, TPoint b, quint32 colour) const {
+            colour |= 0xFF000000u;
+            if (a.y == b.y) {
+                if (static_cast<unsigned>(a.y) >= static_cast<unsigned>(height)) return;
+                // From a to b, b left out, whichever way the line runs.
+                const int first = a.x <= b.x ? a.x : b.x + 1;
+                const int last = a.x <= b.x ? b.x - 1 : a.x;
+                const int l = std::max(first, 0), r = std::min(last, width - 1);
+                quint32* row = bits + a.y * stride;
+                for (int x = l; x <= r; ++x)
+                    row[x] = colour;
+            } else {
+                if (static_cast<unsigned>(a.x) >= static_cast<unsigned>(width)) return;
+                const int first = a.y <= b.y ? a.y : b.y + 1;
+                const int last = a.y <= b.y ? b.y - 1 : a.y;
+                const int t = std::max(first, 0), u = std::min(last, height - 1);
+                for (int y = t; y <= u; ++y)
+                    bits[y * stride + a.x] = colour;
+            }
+        }
     };
     Pixels RasterPixels() {
         return Pixels{reinterpret_cast<quint32*>(image->bits()), image->bytesPerLine() / 4,
@@ -229,6 +251,12 @@ void TCanvas::LineTo(int x, int y) {
         const int on = Pen.Style == psDash ? 18 : 3;
         const int period = Pen.Style == psDash ? 24 : 6;
         const Impl::Pixels pixels = d->RasterPixels();
+        if (!dotted && pixels.rop == R2_COPYPEN && (from.x == x || from.y == y)) {
+            // Straight across or down in copy mode (axes, grid lines, the
+            // arms of crosses): the same pixels, written as one run.
+            pixels.Run(from, TPoint{x, y}, ink);
+            return;
+        }
         int x0 = from.x, y0 = from.y;
         const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
         const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;

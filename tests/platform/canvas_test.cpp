@@ -41,6 +41,47 @@ TEST(Canvas, HorizontalLineLeavesOutItsEndPixel) {
     EXPECT_EQ(c.PenPos().x, 104);
 }
 
+// Straight lines in copy mode are written as runs; they keep the rule of
+// every line: from the start pixel up to, not including, the end pixel,
+// whichever way they run, and nothing outside the image.
+TEST(Canvas, StraightLinesRunFromTheirStartUpToTheirEndEitherWay) {
+    struct Case {
+        TPoint from, to;
+        int first, last; // the pixels drawn along the line, inclusive
+    };
+    const Case cases[] = {
+        {{20, 7}, {30, 7}, 20, 29},     {{30, 7}, {20, 7}, 21, 30}, {{7, 20}, {7, 30}, 20, 29},
+        {{7, 30}, {7, 20}, 21, 30},     {{-5, 7}, {4, 7}, 0, 3},    {{190, 7}, {260, 7}, 190, 199},
+        {{7, 100}, {7, 500}, 100, 119}, {{7, 3}, {7, -9}, 0, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.from.x << "," << k.from.y << " to " << k.to.x << "," << k.to.y);
+        QImage img = Blank();
+        TCanvas c(&img);
+        c.Pen.Color = clWhite;
+        c.MoveTo(k.from.x, k.from.y);
+        c.LineTo(k.to.x, k.to.y);
+        c.Flush();
+        const bool across = k.from.y == k.to.y;
+        const int length = across ? img.width() : img.height();
+        for (int i = 0; i < length; ++i) {
+            const TColor pixel = across ? c.Pixel(i, k.from.y) : c.Pixel(k.from.x, i);
+            ASSERT_EQ(pixel, (i >= k.first && i <= k.last) ? clWhite : RGB(10, 20, 30)) << i;
+        }
+    }
+    // Wholly outside: nothing, and no write beyond the bitmap.
+    QImage img = Blank();
+    TCanvas c(&img);
+    c.Pen.Color = clWhite;
+    c.MoveTo(-10, 500);
+    c.LineTo(300, 500);
+    c.MoveTo(-1, -50);
+    c.LineTo(-1, 500);
+    c.Flush();
+    EXPECT_TRUE(img == Blank());
+}
+
 TEST(Canvas, ChainedXorLinesDoNotCancelTheirJoints) {
     QImage img = Blank();
     TCanvas c(&img);
