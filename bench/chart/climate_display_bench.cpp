@@ -1,0 +1,96 @@
+// Full redraws of the default chart with each climate display over a
+// generated year, beside the plain redraw in the same run: what the user
+// waits for after choosing a display, resizing or moving the view.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <memory>
+
+#include "chart/psych_chart.h"
+#include "climate/frequency_analysis.h"
+#include "climate/record/weather_file.h"
+#include "draw/draw2d.h"
+#include "platform/canvas.h"
+#include "tests/climate/weather_file_maker.h"
+
+namespace {
+
+// A temperate year spread over much of the chart, loaded and analysed once.
+void LoadYear() {
+    static bool loaded = false;
+    if (loaded) return;
+    TemporaryFolder folder;
+    WeatherFileMaker maker;
+    WeatherFileMaker::YearShape shape;
+    shape.MeanDryBulb = 18.0;
+    shape.SeasonalSwing = 10.0;
+    shape.DailySwing = 6.0;
+    maker.SetYear(shape);
+    const std::string path = folder.File("year.wea").string();
+    maker.Write(path);
+    loaded = LoadWeatherFile(CurrentClimate, path.c_str()) == 1;
+}
+
+enum class Display { Plain, Frequency, Hourly, ComfortAndHourly };
+
+void RedrawWithClimate(benchmark::State& state, Display display) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    InitChartUnit();
+    LoadYear();
+    QImage image(width, height, QImage::Format_RGB32);
+    TCanvas canvas(&image);
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = 8;
+    Draw2D.Canvas = &canvas;
+    Draw2D.Width = width;
+    Draw2D.Height = height;
+    Chart.ApplyToView();
+    // The whole year: all 8,760 hours.
+    Chart.FromDay = 0;
+    Chart.ToDay = 364;
+    AnalyseClimate(CurrentClimate);
+    Chart.ClimateDisplay = display == Display::Plain ? 0 : display == Display::Frequency ? 1 : 2;
+    Chart.ShowComfort = display == Display::ComfortAndHourly ? 1 : 0;
+    for (auto _ : state) {
+        // The redraw body: clear to black, then the chart.
+        canvas.Brush.Color = clBlack;
+        canvas.Brush.Style = bsSolid;
+        canvas.FillRect(TRect{0, 0, width, height});
+        Chart.Draw();
+        canvas.Flush();
+    }
+    Draw2D.Canvas = nullptr;
+    InitChartUnit();
+}
+
+void BM_Plain(benchmark::State& state) {
+    RedrawWithClimate(state, Display::Plain);
+}
+void BM_FrequencyShading(benchmark::State& state) {
+    RedrawWithClimate(state, Display::Frequency);
+}
+void BM_HourlyPoints(benchmark::State& state) {
+    RedrawWithClimate(state, Display::Hourly);
+}
+void BM_ComfortAndHourlyPoints(benchmark::State& state) {
+    RedrawWithClimate(state, Display::ComfortAndHourly);
+}
+
+// Run with --benchmark_enable_random_interleaving=true, so that the load of
+// a shared machine falls on every display alike.
+#define CLIMATE_REDRAW(name)                                                                       \
+    BENCHMARK(name)                                                                                \
+        ->Args({1920, 1080})                                                                       \
+        ->Args({3840, 2160})                                                                       \
+        ->ArgNames({"w", "h"})                                                                     \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Repetitions(15)                                                                          \
+        ->ReportAggregatesOnly(true)
+CLIMATE_REDRAW(BM_Plain);
+CLIMATE_REDRAW(BM_FrequencyShading);
+CLIMATE_REDRAW(BM_HourlyPoints);
+CLIMATE_REDRAW(BM_ComfortAndHourlyPoints);
+
+} // namespace
