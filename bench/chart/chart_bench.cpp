@@ -3,36 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <cstdlib>
-
+#include "bench/chart/chart_bitmap.h"
 #include "chart/psych_chart.h"
-#include "draw/draw2d.h"
-#include "platform/canvas.h"
 
 namespace {
 
 void BM_DrawDefaultChart(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
     InitChartUnit();
-    QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    Draw2D.Canvas = &canvas;
-    Draw2D.Width = width;
-    Draw2D.Height = height;
-    Chart.ApplyToView();
-    for (auto _ : state) {
-        // The redraw body: clear to black, then the chart.
-        canvas.Brush.Color = clBlack;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect{0, 0, width, height});
-        Chart.Draw();
-        canvas.Flush();
-    }
-    Draw2D.Canvas = nullptr;
+    ChartBitmap bitmap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        bitmap.Redraw();
 }
 BENCHMARK(BM_DrawDefaultChart)
     ->Args({1920, 1080})
@@ -42,4 +22,3 @@ BENCHMARK(BM_DrawDefaultChart)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-

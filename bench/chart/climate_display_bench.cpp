@@ -4,14 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <memory>
+#include <string>
 
+#include "bench/chart/chart_bitmap.h"
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
 #include "climate/record/weather_file.h"
-#include "draw/draw2d.h"
-#include "platform/canvas.h"
 #include "tests/climate/weather_file_maker.h"
 
 namespace {
@@ -35,33 +33,17 @@ void LoadYear() {
 enum class Display { Plain, Frequency, Hourly, ComfortAndHourly };
 
 void RedrawWithClimate(benchmark::State& state, Display display) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
     InitChartUnit();
     LoadYear();
-    QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    Draw2D.Canvas = &canvas;
-    Draw2D.Width = width;
-    Draw2D.Height = height;
-    Chart.ApplyToView();
+    ChartBitmap bitmap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     // The whole year: all 8,760 hours.
     Chart.FromDay = 0;
     Chart.ToDay = 364;
     AnalyseClimate(CurrentClimate);
     Chart.ClimateDisplay = display == Display::Plain ? 0 : display == Display::Frequency ? 1 : 2;
     Chart.ShowComfort = display == Display::ComfortAndHourly ? 1 : 0;
-    for (auto _ : state) {
-        // The redraw body: clear to black, then the chart.
-        canvas.Brush.Color = clBlack;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect{0, 0, width, height});
-        Chart.Draw();
-        canvas.Flush();
-    }
-    Draw2D.Canvas = nullptr;
+    for (auto _ : state)
+        bitmap.Redraw();
     InitChartUnit();
 }
 

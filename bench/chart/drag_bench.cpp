@@ -152,4 +152,3 @@ BENCHMARK(BM_NodeDragStep)
     ->ReportAggregatesOnly(true);
 
 } // namespace
-
