@@ -2,6 +2,7 @@
 // and saves what it shows as PNG files, to look at by eye.
 //   window_shots OUTPUT_FOLDER
 
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/application.h"
+#include "platform/testing.h"
+#include "tests/climate/weather_file_maker.h"
 
 namespace {
 
@@ -65,5 +68,31 @@ int main(int argc, char** argv) {
     Draw2D.Redraw(1);
     form.ButtonComfortClick();
     Save(form, folder, "6-relative-comfort-open");
+
+    // A generated year in the climate section, through each display.
+    Chart.SetRelativeMode(0);
+    TemporaryFolder weather;
+    WeatherFileMaker maker;
+    maker.SetName("Generated Station");
+    maker.SetPlace("Test Valley");
+    maker.SetYear(WeatherFileMaker::YearShape{});
+    const std::string path = weather.File("year.wea").string();
+    maker.Write(path);
+    FileDialogScript dialogs;
+    dialogs.Answers.push_back({path, 1});
+    form.ButtonClimateClick();
+    form.ButtonClimateLoadClick();
+    Save(form, folder, "7-climate-frequency");
+    const char* const displays[] = {"8-climate-hourly", "9-climate-monthly-max",
+                                    "10-climate-monthly-min"};
+    for (int display = 2; display <= 4; ++display) {
+        form.ComboBoxClimateDisplay->setCurrentIndex(display);
+        form.ComboBoxClimateDisplayChange();
+        Save(form, folder, displays[display - 2]);
+    }
+    form.ComboBoxClimateDisplay->setCurrentIndex(2);
+    form.ComboBoxClimateDisplayChange();
+    form.ButtonComfortClick();
+    Save(form, folder, "11-climate-hourly-over-comfort");
     return 0;
 }
