@@ -6,6 +6,7 @@
 //   overlay N     teaching overlay N (1 to 13) over the chart
 //   pressure P    barometric pressure P kPa
 //   cursor X Y    the cursor at dry bulb X, moisture content Y
+//   node X Y      a node at dry bulb X, moisture content Y (repeatable)
 //   page          the colours of the vector copy: white page, black text
 // The line choices are made as a user makes them, through the overlays:
 // asking twice for overlay 7 (or 5) leaves its family shown.
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: %s out.png [width height] [enthalpy] [vp] [overlay N] "
-                     "[pressure P] [cursor X Y] [page]\n",
+                     "[pressure P] [cursor X Y] [node X Y] [page]\n",
                      argv[0]);
         return 2;
     }
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "cursor") == 0 && i + 2 < argc) {
             Chart.CursorPoint.x = static_cast<float>(std::atof(argv[++i]));
             Chart.CursorPoint.y = static_cast<float>(std::atof(argv[++i]));
+        } else if (std::strcmp(argv[i], "node") == 0 && i + 2 < argc) {
+            const float x = static_cast<float>(std::atof(argv[++i]));
+            Chart.Nodes.AddAt(FloatPoint(x, static_cast<float>(std::atof(argv[++i]))));
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
