@@ -155,8 +155,8 @@ void DrawMixing(PsychChartClass& chart) {
 
 int PsychChartClass::SetHighlight(int type) {
     HighlightRequest = type;
-    // The diagrams 8 to 13 are not line families drawn again over the chart:
-    // leaving one always needs the chart drawn afresh.
+    // Leaving one of the diagrams 8 to 13 draws the chart at once, whatever
+    // the caller does next.
     int redraw = Highlight > 7;
     // A highlighted family must be the one the chart shows, so asking for
     // wet bulb or enthalpy, moisture or vapour pressure switches the chart
