@@ -305,6 +305,9 @@ TEST(SetControlValueText, FormatsIntoTheControl) {
     QLabel label;
     SetControlValueText(&label, "%0.3f kPa", 101.325f);
     EXPECT_EQ(label.text(), QStringLiteral("101.325 kPa"));
+    // A value that reads zero shows no minus sign.
+    SetControlValueText(&edit, "%0.2f", -0.001f);
+    EXPECT_EQ(edit.text(), QStringLiteral("0.00"));
 }
 
 TEST(PathParts, FileNameAndDirectory) {
