@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -100,6 +102,10 @@ struct XorCase {
     const char* name;
     void (*draw)(TCanvas&);
 };
+
+void PrintTo(const XorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XorTwice : public ::testing::TestWithParam<XorCase> {};
 
