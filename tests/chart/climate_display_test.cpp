@@ -222,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(ClimateDisplay, HourlyPoints,
                                            DayRangeCase{"OneDay", 31, 31, {31}},
                                            DayRangeCase{"StartADayAfterTheEndIsEmpty", 32, 31, {}},
                                            DayRangeCase{"LastDayIntoTheFirst", 364, 0, {364, 0}},
-                                           DayRangeCase{"WholeYear", 0, 364, Days(0, 364)}),
+                                           DayRangeCase{"WholeYear", 0, 364, Days(0, 364)},
+                                           // A day field beyond the year (a damaged chart file)
+                                           // can never be reached: one year is drawn, then it ends.
+                                           DayRangeCase{"EndBeyondTheYearStopsAfterAYear", 10, 500,
+                                                        Join(Days(10, 364), Days(0, 9))}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClimateDisplay, PointsAndLoopsTakeBlackPensOverTheComfortShading) {
