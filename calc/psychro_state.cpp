@@ -76,9 +76,12 @@ double PsychroState::RelativeHumidityOf(double T, double AH) const {
 }
 
 double PsychroState::MoistureFromRH(double T, double RH) const {
-    const double s = SaturationMoisture(T);
-    const double v = 0.01 * RH * s;
-    return v > s ? s : v;
+    return MoistureFromRHAt(SaturationMoisture(T), RH);
+}
+
+double PsychroState::MoistureFromRHAt(double saturation, double RH) {
+    const double v = 0.01 * RH * saturation;
+    return v > saturation ? saturation : v;
 }
 
 void PsychroState::Set(double T, double AH) {

@@ -62,6 +62,9 @@ class PsychroState {
     double RelativeHumidityOf(double T, double AH) const;
     // Moisture content at T and relative humidity RH, g/kg; at most saturation.
     double MoistureFromRH(double T, double RH) const;
+    // The same from the saturation moisture content at T (SaturationMoisture),
+    // for callers that meet one dry bulb many times.
+    static double MoistureFromRHAt(double saturation, double RH);
     // Fills every field but BarometricPressure from a dry bulb and a moisture
     // content: the dry bulb is limited to 100, the moisture content to 0 ..
     // saturation (a NaN moisture content counts as 0).

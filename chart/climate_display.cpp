@@ -2,6 +2,7 @@
 // grid, every hour of the day range as a cross, and the twelve-month loops of
 // the daily extremes over the whole year.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -27,6 +28,28 @@ double MoistureAt(double dryBulb, double humidity) {
     return CursorState.MoistureFromRH(dryBulb, humidity);
 }
 
+// The moisture contents of a year of hours. The hours repeat a few hundred
+// dry bulbs (tenths of a degree), and the saturation value of each costs a
+// power function, so each is computed once per drawing.
+class HourlyMoisture {
+  public:
+    double At(double dryBulb, double humidity) {
+        Entry& e = entries_[static_cast<std::size_t>(TruncToInt(dryBulb * 10.0)) % Size];
+        if (!e.Valid || e.DryBulb != dryBulb)
+            e = {true, dryBulb, CursorState.SaturationMoisture(dryBulb)};
+        return PsychroState::MoistureFromRHAt(e.Saturation, humidity);
+    }
+
+  private:
+    struct Entry {
+        bool Valid;
+        double DryBulb;
+        double Saturation;
+    };
+    static constexpr std::size_t Size = 1024;
+    Entry entries_[Size] = {};
+};
+
 // Fills the device rectangle spanned by two world corners, each truncated to
 // whole pixels as the canvas takes them.
 void FillWorldRect(FloatPoint topLeft, FloatPoint bottomRight) {
@@ -50,6 +73,7 @@ struct MonthlyPoints {
 // its days' extreme dry bulb and, separately, extreme moisture content. The
 // sums and counts are single precision, as the loop has always kept them.
 MonthlyPoints AverageMonthlyExtremes(const ClimateRecord& climate, DailyExtreme extreme) {
+    HourlyMoisture moistureOf;
     MonthlyPoints months{};
     float counts[12] = {};
     for (int day = 0; day < ClimateDays; ++day) {
@@ -64,7 +88,7 @@ MonthlyPoints AverageMonthlyExtremes(const ClimateRecord& climate, DailyExtreme 
         for (std::uint16_t hour = 0; hour < ClimateHours; ++hour) {
             const auto d = static_cast<std::uint16_t>(day);
             const double t = static_cast<double>(climate.GetDryBulb(d, hour));
-            const double w = MoistureAt(t, static_cast<double>(climate.GetHumidity(d, hour)));
+            const double w = moistureOf.At(t, static_cast<double>(climate.GetHumidity(d, hour)));
             if (extreme == DailyExtreme::Highest) {
                 if (t > dryBulb) dryBulb = t;
                 if (w > moisture) moisture = w;
@@ -118,6 +142,7 @@ void PsychChartClass::DrawClimate() {
         // The range includes both ends and runs on past day 364 into January;
         // FromDay = ToDay + 1 covers no day. A year bounds the loop, so days
         // outside 0..364 (a damaged chart file, say) cannot make it endless.
+        HourlyMoisture moistureOf;
         auto day = static_cast<std::uint16_t>(FromDay);
         const int end = ToDay + 1;
         for (int counted = 0; day != end && counted < ClimateDays; ++counted) {
@@ -126,7 +151,7 @@ void PsychChartClass::DrawClimate() {
                 const double t = static_cast<double>(CurrentClimate.GetDryBulb(day, hour));
                 const double rh = static_cast<double>(CurrentClimate.GetHumidity(day, hour));
                 Draw2D.Cross(
-                    FloatPoint(static_cast<float>(t), static_cast<float>(MoistureAt(t, rh))),
+                    FloatPoint(static_cast<float>(t), static_cast<float>(moistureOf.At(t, rh))),
                     CrossHalf);
             }
             ++day;
