@@ -37,7 +37,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y) {
 // A label on the left of its row, its access key moving to the control.
 QLabel* RowLabel(QWidget* parent, const char* text, int controlTop, QWidget* buddy) {
     auto* l = new QLabel(FromWin1252(text), parent);
-    l->setGeometry(LabelLeft, controlTop + 4, 132, 13);
+    l->setGeometry(LabelLeft, controlTop + 4, 133, 13);
     l->setBuddy(buddy);
     return l;
 }
