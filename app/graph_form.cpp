@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -199,20 +198,15 @@ void TGraphForm::OKButtonClick() {
     const float humidMax = EvaluateEditText(MaxAHEdit);
     const float humidMin = EvaluateEditText(MinAHEdit);
     Chart.SetRanges(tempMin, humidMin, tempMax, humidMax);
-    // Like the ranges, a step that is not finite (x/0 gives +infinity) keeps
-    // the chart's own: every pointer position would snap to nowhere.
-    const float snapX = EvaluateEditText(SnapDBEdit);
-    if (std::isfinite(snapX)) Chart.SnapX = snapX;
-    const float snapY = EvaluateEditText(SnapAHEdit);
-    if (std::isfinite(snapY)) Chart.SnapY = snapY;
+    Chart.SnapX = EvaluateEditText(SnapDBEdit);
+    Chart.SnapY = EvaluateEditText(SnapAHEdit);
     Chart.SetVerticalUnits(UnitsCombo->currentIndex());
-    // A point with a coordinate that is not finite stays where it was.
     const float cursorX = EvaluateEditText(StartXEdit);
     const float cursorY = EvaluateEditText(StartYEdit);
-    if (std::isfinite(cursorX) && std::isfinite(cursorY)) Chart.SetPointValue(cursorX, cursorY, 0);
+    Chart.SetPointValue(cursorX, cursorY, 0);
     const float arrowX = EvaluateEditText(EndXEdit);
     const float arrowY = EvaluateEditText(EndYEdit);
-    if (std::isfinite(arrowX) && std::isfinite(arrowY)) Chart.SetPointValue(arrowX, arrowY, 1);
+    Chart.SetPointValue(arrowX, arrowY, 1);
     Chart.LineWidth = ComboLineWeight->currentIndex() + 1;
 }
 

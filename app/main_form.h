@@ -255,8 +255,6 @@ class TMainForm : public QWidget, public ChartHost {
     void BindHandlers();
     // The image fills GraphPanel inside its bevel.
     void FitImageToPanel();
-    // Asks the chart for a teaching overlay.
-    void RequestHighlight(int type);
     // The three pop-up menus, and the buttons that lead to them and to the
     // settings dialog (menus.cpp).
     void BuildCommands();

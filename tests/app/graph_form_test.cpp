@@ -251,13 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FLOAT_EQ(Chart.SnapX, 1.0f);
                       EXPECT_FLOAT_EQ(Chart.SnapY, 0.0f);
                   }},
-        ApplyCase{"InfiniteSnapKeepsTheStep", [](TGraphForm& g) { Type(g.SnapDBEdit, "1/0"); },
-                  [] { EXPECT_FLOAT_EQ(Chart.SnapX, 0.1f); }},
-        ApplyCase{"InfiniteDryBulbKeepsThePoint", [](TGraphForm& g) { Type(g.StartXEdit, "1/0"); },
-                  [] {
-                      EXPECT_FLOAT_EQ(Chart.CursorPoint.x, 25.0f);
-                      EXPECT_NEAR(Chart.CursorPoint.y, 10.031f, 0.01f);
-                  }},
+        // No step of infinity, which would snap every pointer position to
+        // nowhere: the text reads as its leading number.
+        ApplyCase{"DivisionByZeroReadsAsItsLeadingNumber",
+                  [](TGraphForm& g) { Type(g.SnapDBEdit, "1/0"); },
+                  [] { EXPECT_FLOAT_EQ(Chart.SnapX, 1.0f); }},
         ApplyCase{"ThickLines", [](TGraphForm& g) { Pick(g.ComboLineWeight, 2); },
                   [] { EXPECT_EQ(Chart.LineWidth, 3); }},
         ApplyCase{"RelativeHumidityAtTheNewPressure",

@@ -150,7 +150,8 @@ TEST_F(CommandTest, RightClickOpensItsMenuAtThePointer) {
 
 // Choosing an overlay checks its item and clears the one checked before;
 // the relative cursor keeps its own check. The checks show the overlay on
-// the chart, also one shown for a moment from the data grid.
+// the chart: also one shown for a moment from the data grid, and none once
+// the overlay shown was chosen again and went off.
 TEST_F(CommandTest, OverlayItemsFormOneRadioGroupThatShowsTheOverlayDrawn) {
     TMainForm& f = CreateShown();
     Choose(f.HighlightMenu, f.MenuItemRelative1);
@@ -179,6 +180,14 @@ TEST_F(CommandTest, OverlayItemsFormOneRadioGroupThatShowsTheOverlayDrawn) {
     f.HighlightMenu->popup(QPoint(100, 100));
     EXPECT_TRUE(f.MenuItemWBT->isChecked());
     EXPECT_FALSE(f.MenuItemRH->isChecked());
+    f.HighlightMenu->close();
+
+    // The checked overlay chosen again goes off, and so does its check.
+    Choose(f.HighlightMenu, f.MenuItemWBT);
+    EXPECT_EQ(Chart.GetHighlight(), 0);
+    for (QAction* item : f.HighlightGroup->actions())
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(f.MenuItemRelative1->isChecked());
 }
 
 // Either "&Relative Cursor" item switches the relative cursor and checks or
