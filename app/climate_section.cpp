@@ -148,8 +148,10 @@ void TMainForm::ComboBoxToChange() {
 void TMainForm::ButtonRecalcClick() {
     ComboBoxToChange();
     ComboBoxFromChange();
-    // Before any file there is no climate at all: analysing the empty record
-    // would show 8,760 hours at 0 degrees C and 0 % that never were.
-    if (Chart.FreqMax > 0.0f && climateLoaded_) AnalyseClimate(CurrentClimate);
+    AnalyseLoadedClimate();
     Draw2D.Redraw(1);
+}
+
+void TMainForm::AnalyseLoadedClimate() {
+    if (Chart.FreqMax > 0.0f && climateLoaded_) AnalyseClimate(CurrentClimate);
 }

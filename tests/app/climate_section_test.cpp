@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/graph_form.h"
 #include "app/main_form.h"
 #include "app/section_button.h"
 #include "app/spin_button.h"
@@ -509,6 +511,32 @@ TEST_F(ClimateSectionTest, RecalculateBeforeAnyFileShowsNoClimate) {
     // No analysis of the empty record: no grid, no hours at 0 degrees C.
     EXPECT_EQ(Chart.FreqRows, 0);
     EXPECT_EQ(Chart.FreqGrid, nullptr);
+}
+
+// OK in the chart settings analyses the climate for the new ranges, once
+// there is one.
+TEST_F(ClimateSectionTest, ChartSettingsAnalyseOnlyALoadedClimate) {
+    TMainForm& f = CreateShown();
+    new TGraphForm(&f); // the window's child, gone with it
+    Click(f.ButtonClimate);
+    auto pressOk = [] {
+        QTimer::singleShot(0, [] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            QTest::mouseClick(GraphForm->OKButton, Qt::LeftButton);
+        });
+    };
+    pressOk();
+    f.SetupButton->click();
+    EXPECT_EQ(Chart.FreqRows, 0);
+
+    WeatherFileMaker maker;
+    maker.SetEveryHour(200, 50);
+    Load(Write(maker));
+    Chart.FreqMax = 0.25f; // as if the grid were older
+    pressOk();
+    f.SetupButton->click();
+    EXPECT_EQ(Chart.FreqRows, 50);
+    EXPECT_FLOAT_EQ(Chart.FreqMax, 1.0f);
 }
 
 } // namespace
