@@ -80,9 +80,10 @@ MonthlyPoints AverageMonthlyExtremes(const ClimateRecord& climate, DailyExtreme 
         int dayOfMonth = 0;
         int month = 0;
         DateInfo.GetDayMonth(day + 1, dayOfMonth, month);
-        // Both extremes start beyond any value a record can hold (a stored
-        // dry bulb lies within +-3276.8 degrees C), so the first hour always
-        // replaces them.
+        // The highest values start from -100, below any climate a chart
+        // shows; the lowest start beyond anything a record can hold (a
+        // stored dry bulb lies within +-3276.8 degrees C), so the day's
+        // first hour always replaces them.
         double dryBulb = extreme == DailyExtreme::Highest ? -100.0 : 1.0e9;
         double moisture = dryBulb;
         for (std::uint16_t hour = 0; hour < ClimateHours; ++hour) {
