@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
 
     // A generated year in the climate section, through each display.
     Chart.SetRelativeMode(0);
+    form.ButtonComfortClick(); // closed again: the comfort display off
     TemporaryFolder weather;
     WeatherFileMaker maker;
     maker.SetName("Generated Station");
