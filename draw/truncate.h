@@ -6,10 +6,11 @@
 // toward zero. Values beyond the int range saturate and NaN gives 0, so a
 // point far outside the window cannot make the conversion undefined.
 inline int TruncToInt(double v) {
+    // One test for the common case: every value strictly between these
+    // bounds truncates into the int range.
+    if (v > -2147483649.0 && v < 2147483648.0) return static_cast<int>(v);
     if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
+    return v > 0 ? 2147483647 : -2147483647 - 1;
 }
 
 // A zero that is negative prints as "-0.0"; a truncation of a small negative

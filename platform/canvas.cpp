@@ -100,6 +100,7 @@ struct TCanvas::Impl {
             painter->end();
             painter.reset();
         }
+        pixelsValid = false;
     }
 
     const QFont& FontFor(const TFont& f) {
@@ -158,10 +159,24 @@ struct TCanvas::Impl {
             }
         }
     };
+    // Asking the bitmap for its pixels (which also unshares a shared bitmap)
+    // costs more than drawing a short line, such as a cross's 7-pixel arm, so
+    // the answer is kept while the bitmap's cache key stays the same: the key
+    // changes whenever the bitmap is replaced, resized or asked for its
+    // pixels elsewhere, and the pixels are then asked for again.
     Pixels RasterPixels() {
-        return Pixels{reinterpret_cast<quint32*>(image->bits()), image->bytesPerLine() / 4,
-                      image->width(), image->height(), rop};
+        if (!pixelsValid || image->cacheKey() != pixelsKey) {
+            pixels = Pixels{reinterpret_cast<quint32*>(image->bits()), image->bytesPerLine() / 4,
+                            image->width(), image->height(), rop};
+            pixelsKey = image->cacheKey();
+            pixelsValid = true;
+        }
+        pixels.rop = rop;
+        return pixels;
     }
+    Pixels pixels{};
+    qint64 pixelsKey = 0;
+    bool pixelsValid = false;
 
     void SetComposition(QPainter* p) {
         switch (rop) {

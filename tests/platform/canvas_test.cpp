@@ -84,6 +84,29 @@ TEST(Canvas, StraightLinesRunFromTheirStartUpToTheirEndEitherWay) {
     EXPECT_TRUE(img == Blank());
 }
 
+// The canvas keeps the bitmap's pixels between lines; a bitmap replaced by a
+// smaller one without a Flush is drawn on as it is now, within its bounds.
+TEST(Canvas, ABitmapReplacedBetweenLinesIsDrawnWithinItsNewBounds) {
+    QImage img = Blank(200, 120);
+    TCanvas c(&img);
+    c.Pen.Color = clWhite;
+    c.MoveTo(0, 100);
+    c.LineTo(199, 100);
+    img = Blank(20, 10);
+    c.MoveTo(0, 5);
+    c.LineTo(199, 5);
+    c.MoveTo(5, 0);
+    c.LineTo(5, 119);
+    c.MoveTo(0, 0);
+    c.LineTo(150, 110);
+    c.Flush();
+    ASSERT_EQ(img.size(), QSize(20, 10));
+    EXPECT_EQ(c.Pixel(19, 5), clWhite);
+    EXPECT_EQ(c.Pixel(5, 9), clWhite);
+    EXPECT_EQ(c.Pixel(1, 1), clWhite);
+    EXPECT_EQ(c.Pixel(0, 9), RGB(10, 20, 30));
+}
+
 TEST(Canvas, ChainedXorLinesDoNotCancelTheirJoints) {
     QImage img = Blank();
     TCanvas c(&img);
