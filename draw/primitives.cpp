@@ -85,14 +85,17 @@ void Draw2DClass::Line(FloatPoint a, FloatPoint b) {
 }
 
 void Draw2DClass::Cross(FloatPoint p, float half) {
+    if (!Canvas) return;
     FloatPoint d;
     WorldToDevice(d, p);
-    // The + 1 reaches past the pixel that LineTo leaves out, so both arms end
-    // half pixels from the centre.
-    MoveToDevice(d.x - half, d.y);
-    LineToDevice(d.x + half + 1, d.y);
-    MoveToDevice(d.x, d.y - half);
-    LineToDevice(d.x, d.y + half + 1);
+    // The + 1 reaches past the pixel that a line leaves out, so both arms
+    // end half pixels from the centre. Both arms in one call: the climate
+    // display draws a cross for every hour of the year.
+    const TPoint ends[4] = {{TruncToInt(d.x - half), TruncToInt(d.y)},
+                            {TruncToInt(d.x + half + 1), TruncToInt(d.y)},
+                            {TruncToInt(d.x), TruncToInt(d.y - half)},
+                            {TruncToInt(d.x), TruncToInt(d.y + half + 1)}};
+    Canvas->Lines(ends, 2);
 }
 
 void Draw2DClass::Marker(FloatPoint p, int invert, float size) {

@@ -154,8 +154,9 @@ struct TCanvas::Impl {
                 const int first = a.y <= b.y ? a.y : b.y + 1;
                 const int last = a.y <= b.y ? b.y - 1 : a.y;
                 const int t = std::max(first, 0), u = std::min(last, height - 1);
-                for (int y = t; y <= u; ++y)
-                    bits[y * stride + a.x] = colour;
+                quint32* pixel = bits + t * stride + a.x;
+                for (int y = t; y <= u; ++y, pixel += stride)
+                    *pixel = colour;
             }
         }
     };
@@ -315,6 +316,35 @@ void TCanvas::LineTo(int x, int y) {
     if (Pen.Style == psDash) pen.setDashPattern({18.0 / pen.width(), 6.0 / pen.width()});
     p->setPen(pen);
     p->drawLine(from.x, from.y, x, y);
+}
+
+void TCanvas::Lines(const TPoint* ends, int count) {
+    if (count <= 0) return;
+    const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
+    const bool runs =
+        d->image && Pen.Style != psClear && !dotted && Pen.Width <= 1 && d->rop == R2_COPYPEN;
+    if (!runs) {
+        for (int i = 0; i < count; ++i) {
+            MoveTo(ends[2 * i].x, ends[2 * i].y);
+            LineTo(ends[2 * i + 1].x, ends[2 * i + 1].y);
+        }
+        return;
+    }
+    Changed();
+    const Impl::Pixels pixels = d->RasterPixels();
+    const quint32 ink = ToQRgb(Pen.Color);
+    for (int i = 0; i < count; ++i) {
+        const TPoint a = ends[2 * i];
+        const TPoint b = ends[2 * i + 1];
+        if (a.x == b.x || a.y == b.y) {
+            pixels.Run(a, b, ink);
+        } else {
+            MoveTo(a.x, a.y);
+            LineTo(b.x, b.y);
+        }
+    }
+    d->pos = ends[2 * count - 1];
+    d->dashPhase = 0;
 }
 
 void TCanvas::TextOut(int x, int y, const char* text) {

@@ -109,6 +109,12 @@ class TCanvas {
 
     virtual void MoveTo(int x, int y);
     virtual void LineTo(int x, int y); // the end pixel is not drawn
+    // Separate lines, line i from ends[2 i] up to, not including,
+    // ends[2 i + 1]: the pixels and the pen position of a MoveTo and a LineTo
+    // for each, in one call for short lines drawn by the thousand. On a
+    // raster target, straight solid lines in copy mode are written directly;
+    // every other line goes through MoveTo and LineTo.
+    virtual void Lines(const TPoint* ends, int count);
     TPoint PenPos() const;
     virtual void TextOut(int x, int y, const char* text); // Windows-1252
     virtual void FillRect(const TRect& r);                // brush, honours XOR

@@ -107,6 +107,43 @@ TEST(Canvas, ABitmapReplacedBetweenLinesIsDrawnWithinItsNewBounds) {
     EXPECT_EQ(c.Pixel(0, 9), RGB(10, 20, 30));
 }
 
+// Lines in one call draw exactly what a MoveTo and a LineTo for each draw,
+// in every pen and raster operation, and leave the pen where they do.
+TEST(Canvas, LinesInOneCallMatchMoveToAndLineTo) {
+    struct Case {
+        const char* name;
+        int style;
+        int rop;
+    };
+    const TPoint ends[] = {{20, 30},  {27, 30},  {23, 27}, {23, 34}, {-3, 5},  {12, 5},
+                           {60, 100}, {60, 110}, {195, 2}, {230, 2}, {40, 40}, {90, 70}};
+    constexpr int count = 6;
+    for (const Case c :
+         {Case{"solid copy", psSolid, R2_COPYPEN}, Case{"solid xor", psSolid, R2_XORPEN},
+          Case{"dotted copy", psDot, R2_COPYPEN}}) {
+        SCOPED_TRACE(c.name);
+        QImage one = Noise();
+        QImage pairs = Noise();
+        TCanvas a(&one);
+        TCanvas b(&pairs);
+        for (TCanvas* canvas : {&a, &b}) {
+            canvas->Pen.Color = RGB(250, 40, 90);
+            canvas->Pen.Style = c.style;
+            canvas->SetROP2(c.rop);
+        }
+        a.Lines(ends, count);
+        for (int i = 0; i < count; ++i) {
+            b.MoveTo(ends[2 * i].x, ends[2 * i].y);
+            b.LineTo(ends[2 * i + 1].x, ends[2 * i + 1].y);
+        }
+        a.Flush();
+        b.Flush();
+        EXPECT_TRUE(one == pairs);
+        EXPECT_EQ(a.PenPos().x, b.PenPos().x);
+        EXPECT_EQ(a.PenPos().y, b.PenPos().y);
+    }
+}
+
 TEST(Canvas, ChainedXorLinesDoNotCancelTheirJoints) {
     QImage img = Blank();
     TCanvas c(&img);
