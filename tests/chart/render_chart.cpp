@@ -1,13 +1,15 @@
 // Renders the default chart headless into a PNG, to look at it:
-//   QT_QPA_PLATFORM=offscreen render_chart out.png [width height] [enthalpy] [vp]
+//   QT_QPA_PLATFORM=offscreen render_chart out.png [width height] [enthalpy] [vp] [comfort]
 // "enthalpy" draws the enthalpy lines in place of the wet-bulb lines, "vp" the
-// vapour-pressure lines in place of the moisture lines.
+// vapour-pressure lines in place of the moisture lines, "comfort" the comfort
+// shading and subtitle for the main window's start-up comfort conditions.
 
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/comfort.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/application.h"
@@ -27,7 +29,8 @@ void RedrawPicture(Draw2DClass& surface, int) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s out.png [width height] [enthalpy] [vp]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s out.png [width height] [enthalpy] [vp] [comfort]\n",
+                     argv[0]);
         return 2;
     }
     HygrodeskApplication app(argc, argv);
@@ -42,6 +45,13 @@ int main(int argc, char** argv) {
     for (int i = next; i < argc; ++i) {
         if (std::strcmp(argv[i], "enthalpy") == 0) Chart.ShowEnthalpy = 1;
         if (std::strcmp(argv[i], "vp") == 0) Chart.ShowVapourPressure = 1;
+        if (std::strcmp(argv[i], "comfort") == 0) {
+            Chart.ShowComfort = 1;
+            ComfortData.Clo = 1.0f;
+            ComfortData.Met = 1.5f;
+            ComfortData.Mrt = 25.0f;
+            ComfortData.Vel = 0.5f;
+        }
     }
 
     QImage image(width, height, QImage::Format_RGB32);
