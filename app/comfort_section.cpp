@@ -18,6 +18,7 @@
 #include "app/section_button.h"
 #include "app/string_grid.h"
 #include "calc/comfort.h"
+#include "calc/comfort_search.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
@@ -165,24 +166,16 @@ float TenthsOf(const QSlider* slider) {
     return static_cast<float>(slider->value() * 0.1);
 }
 
-void SetText(QLabel* label, const char* text) {
-    label->setText(FromWin1252(text));
+// A label's caption; true when it changed. Only a changed label is
+// repainted at once: every redraw shows the cursor's vote again, mostly the
+// same, and an immediate repaint goes to the screen whether or not anything
+// changed.
+bool SetCaption(QLabel* label, const char* text) {
+    const QString caption = FromWin1252(text);
+    if (label->text() == caption) return false;
+    label->setText(caption);
+    return true;
 }
-
-// How the inverse search runs through one input. Candidates are counted as
-// whole units (hundredths, for the radiant temperature tenths) so that they
-// stay exact: a best value that is a whole number of tenths then gives
-// exactly its slider position.
-struct SearchPlan {
-    QCheckBox* Box;
-    float ComfortConditions::*Field;
-    QSlider* Slider;
-    int UnitsPerOne; // units in 1 clo, met, m/s or degree C
-    int Back;        // the first candidate lies this many units below the value
-    int Step;        // units from one candidate to the next
-    int Lowest;      // the input's lower clamp, in units
-    int Last;        // candidates run while at most this
-};
 
 } // namespace
 
@@ -190,11 +183,11 @@ int TMainForm::UpdateComfortDisplay() {
     ComputePMV(ComfortData);
     char text[32];
     FormatNumber(text, sizeof text, ComfortData.PMV, 2, 2);
-    SetText(PMVLabel, text);
+    const bool pmvChanged = SetCaption(PMVLabel, text);
     std::snprintf(text, sizeof text, "%d%%", TruncToInt(ComfortData.PPD));
-    SetText(PPDLabel, text);
-    PMVLabel->repaint();
-    PPDLabel->repaint();
+    const bool ppdChanged = SetCaption(PPDLabel, text);
+    if (pmvChanged) PMVLabel->repaint();
+    if (ppdChanged) PPDLabel->repaint();
     // The vote slider shows the vote in hundredths, limited to +-3.
     float v = ComfortData.PMV * 100.0f;
     if (!(v >= -300.0f)) v = -300.0f;
@@ -205,10 +198,9 @@ int TMainForm::UpdateComfortDisplay() {
 
 void TMainForm::ShowComfortInput(QLabel* value, const char* valueText, QLabel* key,
                                  const char* keyText) {
-    if (key) SetText(key, keyText);
-    SetText(value, valueText);
-    value->repaint();
-    if (key) key->repaint();
+    const bool keyChanged = key && SetCaption(key, keyText);
+    if (SetCaption(value, valueText)) value->repaint();
+    if (keyChanged) key->repaint();
     UpdateComfortDisplay();
     if (Chart.ShowComfort) Draw2D.Redraw(1);
 }
@@ -287,51 +279,31 @@ void TMainForm::TrackBarPMVChange() {
     if (PmvSearchEnabled != 1 || !voteMovedByUser_) return;
     const float target = static_cast<float>(TrackBarPMV->value() * 0.01);
 
-    const SearchPlan plans[] = {
-        {CheckBoxClo, &ComfortConditions::Clo, TrackBarClothing, 100, 50, 1, 0, 400},
-        {CheckBoxMet, &ComfortConditions::Met, TrackBarActivity, 100, 50, 1, 0, 400},
-        {CheckBoxVel, &ComfortConditions::Vel, TrackBarAir, 100, 50, 1, 0, 200},
-        {CheckBoxMrt, &ComfortConditions::Mrt, TrackBarRadiant, 10, 100, 10, -300, 700},
+    struct Searched {
+        QCheckBox* Box;
+        ComfortInput Input;
+        float ComfortConditions::*Field;
+        QSlider* Slider;
     };
-    const SearchPlan* plan = nullptr;
-    for (const SearchPlan& p : plans)
-        if (p.Box->isChecked()) {
-            plan = &p;
-            break;
-        }
-    if (!plan) return;
-
-    ComfortConditions w = ComfortData;
-    // The value in whole units, kept in the input's range as the comfort
-    // model keeps it (NaN counts as below).
-    double units = std::nearbyint(static_cast<double>(w.*plan->Field) * plan->UnitsPerOne);
-    if (!(units >= plan->Lowest)) units = plan->Lowest;
-    if (units > plan->Last) units = plan->Last;
-
-    // A first candidate below the range is the lowest value, and the
-    // following candidates step on from there.
-    int first = static_cast<int>(units) - plan->Back;
-    if (first < plan->Lowest) first = plan->Lowest;
-    float bestDifference = 1000.0f;
-    int best = first;
-    for (int n = first; n <= plan->Last; n += plan->Step) {
-        w.*plan->Field = static_cast<float>(static_cast<double>(n) / plan->UnitsPerOne);
-        ComputePMV(w);
-        const float d = std::fabs(target - w.PMV);
-        // Equal differences keep the earlier, lower candidate.
-        if (d < bestDifference) {
-            bestDifference = d;
-            best = n;
-        }
+    const Searched inputs[] = {
+        {CheckBoxClo, ComfortInput::Clothing, &ComfortConditions::Clo, TrackBarClothing},
+        {CheckBoxMet, ComfortInput::Activity, &ComfortConditions::Met, TrackBarActivity},
+        {CheckBoxVel, ComfortInput::AirSpeed, &ComfortConditions::Vel, TrackBarAir},
+        {CheckBoxMrt, ComfortInput::RadiantTemperature, &ComfortConditions::Mrt, TrackBarRadiant},
+    };
+    for (const Searched& s : inputs) {
+        if (!s.Box->isChecked()) continue;
+        const ComfortSearchResult best = SearchComfortInput(ComfortData, s.Input, target);
+        PmvSearchEnabled = 0;
+        ComfortData.*s.Field = best.Value;
+        // The slider keeps the position within its range. A changed position
+        // runs the slider's handler, which takes the value from the position
+        // again and shows the vote actually reached; an unchanged one leaves
+        // the best value itself in the conditions.
+        s.Slider->setValue(best.Tenths);
+        PmvSearchEnabled = 1;
+        return;
     }
-
-    PmvSearchEnabled = 0;
-    ComfortData.*plan->Field = static_cast<float>(static_cast<double>(best) / plan->UnitsPerOne);
-    // Whole tenths, toward zero; the slider keeps the position in its range.
-    // A changed position runs the slider's handler, which takes the value
-    // from the position again and shows the vote actually reached.
-    plan->Slider->setValue(best / (plan->UnitsPerOne / 10));
-    PmvSearchEnabled = 1;
 }
 
 void TMainForm::ButtonComfortClick() {
