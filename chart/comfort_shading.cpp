@@ -3,7 +3,11 @@
 // clothing, activity, air speed and mean radiant temperature at the cell's air.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "calc/comfort.h"
 #include "calc/psychro_state.h"
@@ -15,6 +19,41 @@
 
 namespace {
 
+// A cell in world units: the column from Left to Left + 1 degree C, the band
+// from Lower to Upper g/kg.
+struct ShadedCell {
+    float Left;
+    float Lower;
+    float Upper;
+    TColor Colour;
+};
+
+// Everything the cells depend on, bit for bit: the four comfort inputs, the
+// chart's ranges and the pressure of every moist-air relation.
+struct ShadingInputs {
+    std::array<std::uint32_t, 7> Floats;
+    std::uint64_t Pressure;
+    bool operator==(const ShadingInputs&) const = default;
+};
+
+ShadingInputs InputsOf(const PsychChartClass& chart) {
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    return {{bits(ComfortData.Clo), bits(ComfortData.Met), bits(ComfortData.Mrt),
+             bits(ComfortData.Vel), bits(chart.TempMin), bits(chart.TempMax), bits(chart.HumidMax)},
+            std::bit_cast<std::uint64_t>(CursorState.BarometricPressure)};
+}
+
+// The cells of the last shading. Most redraws (zoom, pan, resize, overlays,
+// key releases among nodes) change none of their inputs, and the thousand
+// votes are most of the shading's cost; only the device rectangles follow
+// the view every time.
+struct ShadingMemo {
+    bool Valid = false;
+    ShadingInputs Inputs{};
+    std::vector<ShadedCell> Cells;
+};
+ShadingMemo Memo;
+
 // The rectangle between two device points, in whole pixels and kept to the
 // surface: the corners of a far-off chart cell need not fit an int, and a
 // zoomed-in view leaves most cells outside.
@@ -25,6 +64,48 @@ TRect CellRect(FloatPoint a, FloatPoint b) {
                  std::clamp(std::min(y0, y1), 0, Draw2D.Height),
                  std::clamp(std::max(x0, x1), 0, Draw2D.Width),
                  std::clamp(std::max(y0, y1), 0, Draw2D.Height)};
+}
+
+// Columns t = TempMin, TempMin + 1, ... below TempMax; in each, bands of
+// relative humidity from 0 up to the top of the chart, narrower where warm
+// air changes the vote faster. Each band's vote is computed on ComfortData
+// at the band's air.
+void ComputeCells(const PsychChartClass& chart, std::vector<ShadedCell>& cells) {
+    cells.clear();
+    float width = 10.0f;
+    float t = chart.TempMin;
+    // The column count is bounded like the line families, so that a range
+    // typed as a formula (x/0 is +infinity) cannot hang the drawing; the
+    // single-precision sum keeps its own end test, as the curves do.
+    for (int i = 0; i < PsychChartClass::MaxFamilySteps && t < chart.TempMax; ++i, t += 1.0) {
+        if (t > 35)
+            width = 2.5f;
+        else if (t > 15)
+            width = 5.0f;
+        const float mid = t + 0.5;
+        const double top =
+            CursorState.RelativeHumidityOf(mid, std::min(CursorState.SaturationMoisture(mid),
+                                                         static_cast<double>(chart.HumidMax)));
+        // Each band's upper edge is the next band's lower edge, computed once.
+        double lower = CursorState.MoistureFromRH(mid, 0.0);
+        // The top is at most 100 %, which bounds the bands.
+        for (ComfortData.RelHumidity = 0; ComfortData.RelHumidity < top;
+             ComfortData.RelHumidity += width) {
+            ComfortData.AirTemp = mid;
+            const double next = CursorState.MoistureFromRH(mid, ComfortData.RelHumidity + width);
+            const double upper = next > chart.HumidMax ? chart.HumidMax : next;
+            ComputePMV(ComfortData);
+            cells.push_back({t, static_cast<float>(lower), static_cast<float>(upper),
+                             ComfortShade(ComfortData.PMV, ComfortData.RelHumidity)});
+            lower = next;
+        }
+    }
+    // The cells tile the chart without overlapping, so their order is free.
+    // Filled from the top of the picture down, each stripe of rows is
+    // finished while it is still in the cache; column by column, every row
+    // of a tall bitmap would be fetched again for each column.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const ShadedCell& a, const ShadedCell& b) { return a.Upper > b.Upper; });
 }
 
 } // namespace
@@ -40,40 +121,22 @@ TColor ComfortShade(float pmv, float relHumidity) {
 }
 
 void PsychChartClass::DrawComfortShading() {
-    TCanvas* canvas = Draw2D.Canvas;
-    // Narrower humidity bands where warm air changes the vote faster.
-    float width = 10.0f;
-    float t = TempMin;
-    // The column count is bounded like the line families, so that a range
-    // typed as a formula (x/0 is +infinity) cannot hang the drawing; the
-    // single-precision sum keeps its own end test, as the curves do.
-    for (int i = 0; i < MaxFamilySteps && t < TempMax; ++i, t += 1.0) {
-        if (t > 35)
-            width = 2.5f;
-        else if (t > 15)
-            width = 5.0f;
-        const float mid = t + 0.5;
-        const double top = CursorState.RelativeHumidityOf(
-            mid, std::min(CursorState.SaturationMoisture(mid), static_cast<double>(HumidMax)));
-        // Each band's upper edge is the next band's lower edge, computed once.
-        double lower = CursorState.MoistureFromRH(mid, 0.0);
-        // The bands are bounded by the top, which is at most 100 %.
-        for (ComfortData.RelHumidity = 0; ComfortData.RelHumidity < top;
-             ComfortData.RelHumidity += width) {
-            ComfortData.AirTemp = mid;
-            const float nextRH = ComfortData.RelHumidity + width;
-            const double next = CursorState.MoistureFromRH(mid, nextRH);
-            const double upper = next > HumidMax ? HumidMax : next;
-            ComputePMV(ComfortData);
-            if (canvas) {
-                Draw2D.SetBrush(ComfortShade(ComfortData.PMV, ComfortData.RelHumidity), bsSolid);
-                FloatPoint a;
-                FloatPoint b;
-                Draw2D.WorldToDevice(a, FloatPoint(t, static_cast<float>(lower)));
-                Draw2D.WorldToDevice(b, FloatPoint(t + 1.0f, static_cast<float>(upper)));
-                canvas->FillRect(CellRect(a, b));
-            }
-            lower = next;
+    const ShadingInputs inputs = InputsOf(*this);
+    if (!Memo.Valid || !(Memo.Inputs == inputs)) {
+        // Invalid while computing: the cells are only half there.
+        Memo.Valid = false;
+        ComputeCells(*this, Memo.Cells);
+        Memo.Inputs = inputs;
+        Memo.Valid = true;
+    }
+    if (TCanvas* canvas = Draw2D.Canvas) {
+        for (const ShadedCell& c : Memo.Cells) {
+            FloatPoint a;
+            FloatPoint b;
+            Draw2D.WorldToDevice(a, FloatPoint(c.Left, c.Lower));
+            Draw2D.WorldToDevice(b, FloatPoint(c.Left + 1.0f, c.Upper));
+            Draw2D.SetBrush(c.Colour, bsSolid);
+            canvas->FillRect(CellRect(a, b));
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -80,6 +81,9 @@ class ComfortShading : public ::testing::Test {
         std::vector<RecordingCanvas::FillRecord> cells;
         for (const auto& f : canvas.Fills)
             if (f.Rect.Left == static_cast<int>(left.x)) cells.push_back(f);
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return a.Rect.Bottom > b.Rect.Bottom;
+        });
         return cells;
     }
     static int DeviceY(double moisture) {
@@ -135,6 +139,39 @@ TEST_F(ComfortShading, ACellIsColouredByTheVoteOfItsAir) {
         ComfortConditions air{1.0f, 1.5f, 20.5f, 25.0f, 0.5f, 5.0f * band, 0.0f, 0.0f};
         ComputePMV(air);
         EXPECT_EQ(cells[band].Brush.Color, ComfortShade(air.PMV, air.RelHumidity));
+    }
+}
+
+// Every condition a cell depends on is followed from one picture to the
+// next: the comfort inputs, the ranges and the pressure.
+TEST_F(ComfortShading, APictureFollowsTheConditionsOfTheLastOne) {
+    Shade(35.0f);
+    const auto before = Column(20);
+    ASSERT_EQ(before.size(), 20u);
+
+    ComfortData.Clo = 0.5f;
+    Shade(35.0f);
+    const auto lighter = Column(20);
+    ASSERT_EQ(lighter.size(), 20u);
+    ComfortConditions air{0.5f, 1.5f, 20.5f, 25.0f, 0.5f, 50.0f, 0.0f, 0.0f};
+    ComputePMV(air);
+    EXPECT_EQ(lighter[10].Brush.Color, ComfortShade(air.PMV, 50.0f));
+    EXPECT_NE(lighter[10].Brush.Color, before[10].Brush.Color);
+
+    // Lower pressure holds more moisture at saturation: the bands stretch.
+    ASSERT_EQ(Chart.SetPressure(80.0f), 1);
+    Shade(35.0f);
+    const auto thinner = Column(20);
+    ASSERT_EQ(thinner.size(), 20u);
+    EXPECT_LT(thinner.back().Rect.Top, lighter.back().Rect.Top);
+
+    // The same conditions again give the same picture.
+    Shade(35.0f);
+    const auto again = Column(20);
+    ASSERT_EQ(again.size(), thinner.size());
+    for (size_t k = 0; k < again.size(); ++k) {
+        EXPECT_EQ(again[k].Rect.Top, thinner[k].Rect.Top);
+        EXPECT_EQ(again[k].Brush.Color, thinner[k].Brush.Color);
     }
 }
 
