@@ -45,6 +45,19 @@ std::string Win1252(const QLabel* label) {
     return ToWin1252(label->text());
 }
 
+// Counts the paints of a widget: what the user sees is what was painted.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
 class ComfortSection : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -324,6 +337,26 @@ TEST_F(ComfortSection, InputSlidersRedrawOnlyWhileTheComfortDisplayIsOn) {
     EXPECT_FLOAT_EQ(ComfortData.Clo, 3.0f);
 }
 
+// A changed text is on the screen before anything else happens; the
+// cursor's vote shown again by every redraw paints nothing.
+TEST_F(ComfortSection, ChangedTextsArePaintedAtOnce) {
+    TMainForm& f = Form();
+    Open();
+    QApplication::processEvents();
+    PaintCounter value(f.LabelClothingValue);
+    PaintCounter vote(f.PMVLabel);
+    ComfortData.Met = 1.2f;
+    f.UpdateComfortDisplay();
+    const int painted = vote.Paints;
+    EXPECT_GE(painted, 1);
+    EXPECT_EQ(value.Paints, 0);
+    f.UpdateComfortDisplay();
+    Draw2D.Redraw(1);
+    EXPECT_EQ(vote.Paints, painted);
+    f.TrackBarClothing->setValue(12);
+    EXPECT_GE(value.Paints, 1);
+}
+
 // PMV with two significant digits and two decimals, PPD truncated, the vote
 // slider at the vote in hundredths within +-3 (conditions: clothing,
 // activity, air and radiant temperature, air speed, relative humidity).
@@ -355,6 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         VoteCase{{1.0f, 1.5f, 25, 25, 0.5f, 50, 0, 0}, "0.81", "18%", 81},   // 0.813, 18.93
         VoteCase{{0.5f, 1.2f, 22, 22, 0.1f, 60, 0, 0}, "-0.75", "16%", -75}, // -0.754, 16.96
         VoteCase{{1.0f, 1.0f, 23, 23, 0.1f, 50, 0, 0}, "-0.08", "5%", -7},   // -0.079, 5.13
+        VoteCase{{1.0f, 1.0f, 23.52f, 23, 0.1f, 50, 0, 0}, "0.00", "5%", 0}, // -0.0025, no sign
         VoteCase{{5.0f, 5.0f, 25, 80, 3.0f, 50, 0, 0}, "4.00", "99%", 300},  // 3.988, 99.999
         VoteCase{{-1, -1, 25, -40, -1, 50, 0, 0}, "-93.00", "100%", -300})); // -92.77, 100
 
