@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "app/main_form.h"
 #include "app/section_button.h"
@@ -24,6 +23,7 @@
 #include "draw/truncate.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -38,12 +38,10 @@ void FormatNumber(char* text, int size, float value, int digits, int decimals) {
     char rounded[32];
     std::snprintf(rounded, sizeof rounded, "%.*e", digits - 1, static_cast<double>(value));
     const double r = std::atof(rounded);
-    if (!(std::fabs(r) < std::pow(10.0, digits))) {
-        std::snprintf(text, size, "%.*G", digits, r);
-        return;
-    }
-    std::snprintf(text, size, "%.*f", decimals, r);
-    if (text[0] == '-' && std::atof(text) == 0.0) std::memmove(text, text + 1, std::strlen(text));
+    if (!(std::fabs(r) < std::pow(10.0, digits)))
+        FormatShown(text, static_cast<std::size_t>(size), "%.*G", digits, r);
+    else
+        FormatShown(text, static_cast<std::size_t>(size), "%.*f", decimals, r);
 }
 
 // A row of a key text table: the text of every value below the limit that
