@@ -69,7 +69,7 @@ TRect CellRect(FloatPoint a, FloatPoint b) {
 // Columns t = TempMin, TempMin + 1, ... below TempMax; in each, bands of
 // relative humidity from 0 up to the top of the chart, narrower where warm
 // air changes the vote faster. Each band's vote is computed on ComfortData
-// at the band's air.
+// at the band's air, as ComputePMV would give it.
 void ComputeCells(const PsychChartClass& chart, std::vector<ShadedCell>& cells) {
     cells.clear();
     float width = 10.0f;
@@ -86,15 +86,18 @@ void ComputeCells(const PsychChartClass& chart, std::vector<ShadedCell>& cells) 
         const double top =
             CursorState.RelativeHumidityOf(mid, std::min(CursorState.SaturationMoisture(mid),
                                                          static_cast<double>(chart.HumidMax)));
+        // The vote's iteration depends on the air temperature, not on the
+        // humidity: once per column, and each band only adds its moisture.
+        ComfortData.AirTemp = mid;
+        const ComfortAir air = PrepareComfortAir(ComfortData);
         // Each band's upper edge is the next band's lower edge, computed once.
         double lower = CursorState.MoistureFromRH(mid, 0.0);
         // The top is at most 100 %, which bounds the bands.
         for (ComfortData.RelHumidity = 0; ComfortData.RelHumidity < top;
              ComfortData.RelHumidity += width) {
-            ComfortData.AirTemp = mid;
             const double next = CursorState.MoistureFromRH(mid, ComfortData.RelHumidity + width);
             const double upper = next > chart.HumidMax ? chart.HumidMax : next;
-            ComputePMV(ComfortData);
+            FinishComfort(air, ComfortData);
             cells.push_back({t, static_cast<float>(lower), static_cast<float>(upper),
                              ComfortShade(ComfortData.PMV, ComfortData.RelHumidity)});
             lower = next;
