@@ -164,15 +164,8 @@ float TenthsOf(const QSlider* slider) {
     return static_cast<float>(slider->value() * 0.1);
 }
 
-// A label's caption; true when it changed. Only a changed label is
-// repainted at once: every redraw shows the cursor's vote again, mostly the
-// same, and an immediate repaint goes to the screen whether or not anything
-// changed.
-bool SetCaption(QLabel* label, const char* text) {
-    const QString caption = FromWin1252(text);
-    if (label->text() == caption) return false;
-    label->setText(caption);
-    return true;
+void SetCaption(QLabel* label, const char* text) {
+    label->setText(FromWin1252(text));
 }
 
 } // namespace
@@ -180,12 +173,14 @@ bool SetCaption(QLabel* label, const char* text) {
 int TMainForm::UpdateComfortDisplay() {
     ComputePMV(ComfortData);
     char text[32];
+    // The texts reach the screen with the next paint of the window, together
+    // with the chart: this runs in the middle of every chart drawing (the
+    // cursor's readout), and painting the window there would show the chart
+    // half drawn.
     FormatNumber(text, sizeof text, ComfortData.PMV, 2, 2);
-    const bool pmvChanged = SetCaption(PMVLabel, text);
+    SetCaption(PMVLabel, text);
     std::snprintf(text, sizeof text, "%d%%", TruncToInt(ComfortData.PPD));
-    const bool ppdChanged = SetCaption(PPDLabel, text);
-    if (pmvChanged) PMVLabel->repaint();
-    if (ppdChanged) PPDLabel->repaint();
+    SetCaption(PPDLabel, text);
     // The vote slider shows the vote in hundredths, limited to +-3.
     float v = ComfortData.PMV * 100.0f;
     if (!(v >= -300.0f)) v = -300.0f;
@@ -196,9 +191,8 @@ int TMainForm::UpdateComfortDisplay() {
 
 void TMainForm::ShowComfortInput(QLabel* value, const char* valueText, QLabel* key,
                                  const char* keyText) {
-    const bool keyChanged = key && SetCaption(key, keyText);
-    if (SetCaption(value, valueText)) value->repaint();
-    if (keyChanged) key->repaint();
+    if (key) SetCaption(key, keyText);
+    SetCaption(value, valueText);
     UpdateComfortDisplay();
     if (Chart.ShowComfort) Draw2D.Redraw(1);
 }

@@ -337,24 +337,40 @@ TEST_F(ComfortSection, InputSlidersRedrawOnlyWhileTheComfortDisplayIsOn) {
     EXPECT_FLOAT_EQ(ComfortData.Clo, 3.0f);
 }
 
-// A changed text is on the screen before anything else happens; the
-// cursor's vote shown again by every redraw paints nothing.
-TEST_F(ComfortSection, ChangedTextsArePaintedAtOnce) {
+// The section's texts change in the middle of every chart drawing (the
+// cursor's readout computes the vote again); the window is painted only when
+// the drawing is done, with the new texts and the whole chart, never with a
+// half-drawn chart. Cases: a redraw after new conditions, a cursor drag step.
+TEST_F(ComfortSection, TextsReachTheScreenWithTheFinishedChart) {
     TMainForm& f = Form();
     Open();
     QApplication::processEvents();
-    PaintCounter value(f.LabelClothingValue);
+    PaintCounter image(f.GraphCanvas->Widget());
     PaintCounter vote(f.PMVLabel);
-    ComfortData.Met = 1.2f;
-    f.UpdateComfortDisplay();
-    const int painted = vote.Paints;
-    EXPECT_GE(painted, 1);
-    EXPECT_EQ(value.Paints, 0);
-    f.UpdateComfortDisplay();
+
+    ComfortData.Clo = 1.1f;
     Draw2D.Redraw(1);
-    EXPECT_EQ(vote.Paints, painted);
-    f.TrackBarClothing->setValue(12);
-    EXPECT_GE(value.Paints, 1);
+    EXPECT_EQ(image.Paints, 1); // the image's own immediate repaint, at the end
+    QApplication::processEvents();
+    EXPECT_EQ(image.Paints, 1);
+    EXPECT_GE(vote.Paints, 1);
+    EXPECT_EQ(f.PMVLabel->text(), QStringLiteral("0.91"));
+
+    FloatPoint d;
+    Draw2D.WorldToDevice(d, Chart.CursorPoint);
+    const QPoint start(static_cast<int>(d.x), static_cast<int>(d.y));
+    QWidget* chart = f.GraphCanvas->Widget();
+    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, start);
+    QApplication::processEvents();
+    image.Paints = 0;
+    const QString before = f.PMVLabel->text();
+    QTest::mouseMove(chart, start + QPoint(40, -20));
+    // Not with the cursor erased and not yet drawn again.
+    EXPECT_EQ(image.Paints, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(image.Paints, 1);
+    EXPECT_NE(f.PMVLabel->text(), before);
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, -20));
 }
 
 // PMV with two significant digits and two decimals, PPD truncated, the vote
