@@ -40,12 +40,20 @@ void SetComfortDisplay(bool on) {
     gForm->ButtonComfortClick();
 }
 
-// Arguments: width, height, 1 for the comfort display.
+// Arguments: width, height, and 0 for the plain chart, 1 for the comfort
+// display, 2 for the comfort display with new conditions in every picture
+// (the clothing alternates between 1.0 and 1.1 clo, as a slider would set
+// it), so that no vote of the last picture can be kept.
 void BM_FullRedraw(benchmark::State& state) {
     SetComfortDisplay(state.range(2) != 0);
     SizeImage(*gForm, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
+    const bool changing = state.range(2) == 2;
+    int picture = 0;
+    for (auto _ : state) {
+        if (changing) ComfortData.Clo = ++picture % 2 ? 1.1f : 1.0f;
         Draw2D.Redraw(1);
+    }
+    ComfortData.Clo = 1.0f;
     state.counters["width"] = gForm->GraphCanvas->ClientWidth();
     state.counters["height"] = gForm->GraphCanvas->ClientHeight();
 }
@@ -53,8 +61,10 @@ BENCHMARK(BM_FullRedraw)
     ->ArgNames({"w", "h", "comfort"})
     ->Args({1920, 1080, 0})
     ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
     ->Args({3840, 2160, 0})
     ->Args({3840, 2160, 1})
+    ->Args({3840, 2160, 2})
     ->Unit(benchmark::kMillisecond);
 
 // One move of the vote slider by the user with clothing checked, between
