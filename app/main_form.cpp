@@ -144,6 +144,7 @@ void TMainForm::BindHandlers() {
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
     BuildCommands();
     BindClimateHandlers();
+    BindComfortHandlers();
 }
 
 void TMainForm::FitImageToPanel() {
