@@ -439,6 +439,29 @@ TEST_F(ClimateSectionTest, HeaderTurnsTheDisplayOffAndOnAgainWithoutANewAnalysis
     EXPECT_FLOAT_EQ(Chart.FreqMax, 0.75f);
 }
 
+// With both displays on, the hours are black crosses on the comfort colours.
+TEST_F(ClimateSectionTest, HourlyPointsAreBlackOverTheComfortShading) {
+    TMainForm& f = CreateShown();
+    Click(f.ButtonClimate);
+    Choose(f.ComboBoxClimateDisplay, 2);
+    WeatherFileMaker maker;
+    maker.SetEveryHour(217, 43);
+    Load(Write(maker));
+    const FloatPoint hour(21.7f, Moisture(21.7, 43.0));
+    ASSERT_EQ(PixelAt(hour), PointGreen);
+
+    Click(f.ButtonComfort);
+    ASSERT_EQ(Chart.ShowComfort, 1);
+    ASSERT_EQ(Chart.ClimateDisplay, 2);
+    EXPECT_EQ(PixelAt(hour), clBlack);
+    // Beside the cross the comfort shading shows: not black.
+    FloatPoint d;
+    Draw2D.WorldToDevice(d, hour);
+    const TColor beside = f.GraphCanvas->Canvas()->Pixel(TruncToInt(d.x) + 2, TruncToInt(d.y) + 2);
+    EXPECT_NE(beside, clBlack);
+    EXPECT_NE(beside, PointGreen);
+}
+
 // Each section's header hides the other's body but leaves its display on.
 TEST_F(ClimateSectionTest, ComfortAndClimateHeadersGiveWayToEachOther) {
     TMainForm& f = CreateShown();
