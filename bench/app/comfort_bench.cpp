@@ -5,34 +5,19 @@
 // and the search alone.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
-#include <QTemporaryDir>
-#include <QTest>
-#include <cstdlib>
-#include <memory>
 
 #include "app/main_form.h"
+#include "bench/app/window_bench.h"
 #include "calc/comfort.h"
 #include "calc/comfort_search.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
-#include "platform/application.h"
 
 namespace {
 
 TMainForm* gForm = nullptr;
-
-// Sizes the window so that the chart image is exactly w x h pixels.
-void SizeImage(TMainForm& form, int w, int h) {
-    for (int i = 0; i < 3; ++i) {
-        const int dw = w - form.GraphCanvas->ClientWidth();
-        const int dh = h - form.GraphCanvas->ClientHeight();
-        if (dw == 0 && dh == 0) return;
-        form.resize(form.width() + dw, form.height() + dh);
-    }
-}
 
 // The comfort section open (shading on) or closed (plain chart).
 void SetComfortDisplay(bool on) {
@@ -101,19 +86,5 @@ BENCHMARK(BM_VoteSearch)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The chart's defaults, whatever the user has stored.
-    QTemporaryDir config;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    HygrodeskApplication app(argc, argv);
-    auto form = std::make_unique<TMainForm>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return 1;
-    gForm = form.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, gForm);
 }
