@@ -8,10 +8,10 @@
 
 #include "app/main_form.h"
 #include "bench/app/window_bench.h"
+#include "bench/support/benchmark_year.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/testing.h"
-#include "tests/climate/weather_file_maker.h"
 
 namespace {
 
@@ -22,14 +22,7 @@ void LoadYear() {
     static bool loaded = false;
     if (loaded) return;
     TemporaryFolder folder;
-    WeatherFileMaker maker;
-    WeatherFileMaker::YearShape shape;
-    shape.MeanDryBulb = 18.0;
-    shape.SeasonalSwing = 10.0;
-    shape.DailySwing = 6.0;
-    maker.SetYear(shape);
-    const std::string path = folder.File("year.wea").string();
-    maker.Write(path);
+    const std::string path = WriteBenchmarkYear(folder);
     FileDialogScript dialogs;
     dialogs.Answers.push_back({path, 1});
     gForm->ButtonClimateClick();

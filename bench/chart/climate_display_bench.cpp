@@ -7,10 +7,10 @@
 #include <string>
 
 #include "bench/chart/chart_bitmap.h"
+#include "bench/support/benchmark_year.h"
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
 #include "climate/record/weather_file.h"
-#include "tests/climate/weather_file_maker.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ void LoadYear() {
     static bool loaded = false;
     if (loaded) return;
     TemporaryFolder folder;
-    WeatherFileMaker maker;
-    WeatherFileMaker::YearShape shape;
-    shape.MeanDryBulb = 18.0;
-    shape.SeasonalSwing = 10.0;
-    shape.DailySwing = 6.0;
-    maker.SetYear(shape);
-    const std::string path = folder.File("year.wea").string();
-    maker.Write(path);
+    const std::string path = WriteBenchmarkYear(folder);
     loaded = LoadWeatherFile(CurrentClimate, path.c_str()) == 1;
 }
 
