@@ -148,13 +148,14 @@ void PsychChartClass::DrawClimate() {
         const int end = ToDay + 1;
         for (int counted = 0; day != end && counted < ClimateDays; ++counted) {
             if (day > ClimateDays - 1) day = 0;
+            FloatPoint hours[ClimateHours];
             for (std::uint16_t hour = 0; hour < ClimateHours; ++hour) {
                 const double t = static_cast<double>(CurrentClimate.GetDryBulb(day, hour));
                 const double rh = static_cast<double>(CurrentClimate.GetHumidity(day, hour));
-                Draw2D.Cross(
-                    FloatPoint(static_cast<float>(t), static_cast<float>(moistureOf.At(t, rh))),
-                    CrossHalf);
+                hours[hour] =
+                    FloatPoint(static_cast<float>(t), static_cast<float>(moistureOf.At(t, rh)));
             }
+            Draw2D.Crosses(hours, ClimateHours, CrossHalf);
             ++day;
         }
     } else if (ClimateDisplay == 3 || ClimateDisplay == 4) {

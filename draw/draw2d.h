@@ -139,6 +139,9 @@ class Draw2DClass : public DrawingClass {
     void LineToWorld(FloatPoint p);
     void Line(FloatPoint a, FloatPoint b);
     void Cross(FloatPoint p, float half); // arms of half pixels, end pixels included
+    // The same crosses at each of count points, in their order, handed to
+    // the canvas together: the climate display draws one for every hour.
+    void Crosses(const FloatPoint* points, int count, float half);
     // Square of half-size size pixels (3 when 0); invert != 0 inverts its
     // inside, invert < 0 draws no outline.
     void Marker(FloatPoint p, int invert, float size);

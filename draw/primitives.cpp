@@ -84,18 +84,34 @@ void Draw2DClass::Line(FloatPoint a, FloatPoint b) {
     LineToWorld(b);
 }
 
+namespace {
+// The two arms of a cross at device point d. The + 1 reaches past the pixel
+// that a line leaves out, so both arms end half pixels from the centre.
+void CrossArms(FloatPoint d, float half, TPoint* ends) {
+    ends[0] = {TruncToInt(d.x - half), TruncToInt(d.y)};
+    ends[1] = {TruncToInt(d.x + half + 1), TruncToInt(d.y)};
+    ends[2] = {TruncToInt(d.x), TruncToInt(d.y - half)};
+    ends[3] = {TruncToInt(d.x), TruncToInt(d.y + half + 1)};
+}
+} // namespace
+
 void Draw2DClass::Cross(FloatPoint p, float half) {
+    Crosses(&p, 1, half);
+}
+
+void Draw2DClass::Crosses(const FloatPoint* points, int count, float half) {
     if (!Canvas) return;
-    FloatPoint d;
-    WorldToDevice(d, p);
-    // The + 1 reaches past the pixel that a line leaves out, so both arms
-    // end half pixels from the centre. Both arms in one call: the climate
-    // display draws a cross for every hour of the year.
-    const TPoint ends[4] = {{TruncToInt(d.x - half), TruncToInt(d.y)},
-                            {TruncToInt(d.x + half + 1), TruncToInt(d.y)},
-                            {TruncToInt(d.x), TruncToInt(d.y - half)},
-                            {TruncToInt(d.x), TruncToInt(d.y + half + 1)}};
-    Canvas->Lines(ends, 2);
+    constexpr int Batch = 64;
+    TPoint ends[4 * Batch];
+    for (int first = 0; first < count; first += Batch) {
+        const int n = count - first < Batch ? count - first : Batch;
+        for (int i = 0; i < n; ++i) {
+            FloatPoint d;
+            WorldToDevice(d, points[first + i]);
+            CrossArms(d, half, ends + 4 * i);
+        }
+        Canvas->Lines(ends, 2 * n);
+    }
 }
 
 void Draw2DClass::Marker(FloatPoint p, int invert, float size) {

@@ -83,6 +83,41 @@ TEST(Drawing, CrossIncludesItsEndPixels) {
     }
 }
 
+// Many crosses in one call draw what one call each draws, past the batches
+// they go to the canvas in, and in XOR as well as in copy mode.
+TEST(Drawing, CrossesInOneCallMatchOneCrossAtATime) {
+    std::vector<FloatPoint> points;
+    for (int i = 0; i < 150; ++i)
+        points.push_back(FloatPoint(static_cast<float>((i * 37) % 203) - 1.5f,
+                                    static_cast<float>((i * 53) % 104) - 2.25f));
+    for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
+        SCOPED_TRACE(rop);
+        RasterSurface all;
+        RasterSurface each;
+        all.s.SetRasterOp(rop);
+        each.s.SetRasterOp(rop);
+        all.s.Crosses(points.data(), static_cast<int>(points.size()), 3);
+        for (const FloatPoint p : points)
+            each.s.Cross(p, 3);
+        EXPECT_TRUE(all.Snapshot() == each.Snapshot());
+    }
+    // Without a raster target the arms reach the canvas as lines, in order.
+    Draw2DClass s;
+    RecordingCanvas rec;
+    s.Canvas = &rec;
+    s.Width = 200;
+    s.Height = 100;
+    s.WorldMin = FloatPoint(0, 0);
+    s.WorldMax = FloatPoint(200, 100);
+    s.Crosses(points.data(), 70, 3);
+    ASSERT_EQ(rec.lines.size(), 140u);
+    const Segment last = rec.lines.back();
+    FloatPoint d;
+    s.WorldToDevice(d, points[69]);
+    EXPECT_EQ(last.x0, static_cast<int>(d.x));
+    EXPECT_EQ(last.y1, static_cast<int>(d.y + 4));
+}
+
 TEST(Drawing, MarkerInvertsItsInsideAndDrawsItsOutline) {
     struct Case {
         const char* name;
