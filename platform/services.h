@@ -39,7 +39,8 @@ struct FileDialogRequest {
     std::string InitialDirectory;
     std::string InitialName;
     std::vector<FileFilter> Filters;
-    int FilterIndex = 1; // from 1
+    int FilterIndex = 1;          // from 1
+    std::string DefaultExtension; // "hdk": added to a name typed without one
 };
 
 struct FileDialogResult {
