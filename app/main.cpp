@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/about_box.h"
 #include "app/main_form.h"
 #include "platform/application.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     try {
         auto form = std::make_unique<TMainForm>();
         QApplication::setWindowIcon(form->windowIcon());
+        auto about = std::make_unique<TAboutBox>(form.get());
         form->show();
         QApplication::exec();
     } catch (const std::exception& e) {

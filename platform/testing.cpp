@@ -1,5 +1,6 @@
 #include "platform/testing.h"
 
+#include <QPrinter>
 #include <algorithm>
 
 MessageRecorder::MessageRecorder() : previous_(SetMessageService(this)) {}
@@ -42,5 +43,18 @@ bool LaunchRecorder::Start(const std::string& program, const std::vector<std::st
 
 bool LaunchRecorder::OpenUrl(const std::string& url) {
     Urls.push_back(url);
+    return true;
+}
+
+PrintDialogScript::PrintDialogScript() : previous_(SetPrintDialogService(this)) {}
+PrintDialogScript::~PrintDialogScript() {
+    SetPrintDialogService(previous_);
+}
+
+bool PrintDialogScript::Run(QPrinter& printer, QWidget*) {
+    ++Runs;
+    if (!Confirm) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(PdfFile.c_str()));
     return true;
 }

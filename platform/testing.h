@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printing.h"
 #include "platform/services.h"
 
 // Test doubles for the desktop services. Each installs itself on
@@ -60,4 +61,19 @@ class LaunchRecorder : public LauncherService {
 
   private:
     LauncherService* previous_;
+};
+
+// Answers the print dialog: confirmed, it sends the print to a PDF file.
+class PrintDialogScript : public PrintDialogService {
+  public:
+    PrintDialogScript();
+    ~PrintDialogScript() override;
+    bool Run(QPrinter& printer, QWidget* owner) override;
+
+    int Runs = 0;
+    bool Confirm = true;
+    std::string PdfFile; // where a confirmed print goes
+
+  private:
+    PrintDialogService* previous_;
 };

@@ -190,10 +190,11 @@ TEST_F(MainFormTest, StartsInItsStartState) {
     EXPECT_EQ(f.GraphCanvas->Widget()->objectName(), QStringLiteral("GraphCanvas"));
 
     // The commands of later parts of the program are laid out but disabled.
-    for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton, f.PrintButton,
-                           f.SettingsButton, f.ClipBdButton, f.HelpButton, f.SetupButton})
+    for (QToolButton* b : {f.SettingsButton, f.SetupButton})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QToolButton* b : {f.ZoomInButton, f.FitButton, f.ZoomOutButton})
+    for (QToolButton* b :
+         {f.ZoomInButton, f.FitButton, f.ZoomOutButton, f.LogoButton, f.OpenButton, f.SaveButton,
+          f.SaveAsButton, f.PrintButton, f.ClipBdButton, f.HelpButton})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
