@@ -99,11 +99,6 @@ void TMainForm::ShowNodeData(PsychChartClass*, int index, float dryBulb, float a
     FillState(DisplayGrid, node);
 }
 
-void TMainForm::RequestHighlight(int type) {
-    // Only the request is set: the overlay is drawn by the next full picture.
-    Chart.HighlightRequest = type;
-}
-
 void TMainForm::DisplayGridClick() {
     const int row = DisplayGrid->Row();
     if (row == LastGridRow) return;
@@ -112,7 +107,8 @@ void TMainForm::DisplayGridClick() {
     LastGridRow = row;
     // The new selection shows before the chart is drawn.
     DisplayGrid->repaint();
-    RequestHighlight(overlay);
+    // The row of the overlay already shown switches it off for the moment.
+    Chart.SetHighlight(overlay);
     // A timer already running is not restarted: it still fires 750 ms after
     // the first of several quick row changes.
     if (!TimerHilite->isActive()) TimerHilite->start();
@@ -121,7 +117,7 @@ void TMainForm::DisplayGridClick() {
 
 void TMainForm::TimerHiliteTimer() {
     TimerHilite->stop();
-    RequestHighlight(SavedHighlight);
+    Chart.SetHighlight(SavedHighlight);
     Draw2D.Redraw(1);
 }
 

@@ -212,8 +212,6 @@ class TMainForm : public QWidget, public ChartHost {
     void BindHandlers();
     // The image fills GraphPanel inside its bevel.
     void FitImageToPanel();
-    // Asks the chart for a teaching overlay.
-    void RequestHighlight(int type);
     // The data-file dialogs and the tool band's file, print, copy, help and
     // about commands (file_commands.cpp).
     void BuildFileDialogs();
