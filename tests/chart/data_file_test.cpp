@@ -41,14 +41,9 @@ class MemoryStream {
     FILE* stream_;
 };
 
+// Clothing, activity, air, radiant temperature, air speed, humidity, PMV, PPD.
 void SetComfortDefaults() {
-    ComfortData = ComfortConditions{};
-    ComfortData.Clo = 1.0f;
-    ComfortData.Met = 1.5f;
-    ComfortData.Mrt = 25.0f;
-    ComfortData.Vel = 0.5f;
-    ComfortData.AirTemp = 25.0f;
-    ComfortData.RelHumidity = 50.0f;
+    ComfortData = ComfortConditions{1.0f, 1.5f, 25.0f, 25.0f, 0.5f, 50.0f, 0.0f, 0.0f};
 }
 
 class ChartDataFile : public ::testing::Test {
