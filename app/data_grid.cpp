@@ -16,6 +16,7 @@
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/keys.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ int OverlayOfRow(int row) {
 
 void Fill(StringGrid* grid, int row, const char* format, double value) {
     char text[CellSize];
-    std::snprintf(text, sizeof text, format, value);
+    FormatShown(text, sizeof text, format, value);
     grid->SetCell(1, row, text);
 }
 
 void Fill(StringGrid* grid, int row, const char* format, double a, double b) {
     char text[CellSize];
-    std::snprintf(text, sizeof text, format, a, b);
+    FormatShown(text, sizeof text, format, a, b);
     grid->SetCell(1, row, text);
 }
 

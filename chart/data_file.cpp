@@ -82,8 +82,10 @@ template <typename Source> class WordReader {
         return true;
     }
 
-    // False when no number stands next in the text. A number too large for
-    // single precision converts to an infinity, which the caller decides on.
+    // False when no number stands next in the text. A number that is not
+    // finite in single precision ("1e999") cannot be read either, as for
+    // every number the program takes from outside: a cursor, range or
+    // pressure of infinity would pass every limit unnoticed.
     bool NextNumber(float& value) {
         std::string text;
         int c = SkipBlanks();
@@ -129,7 +131,12 @@ template <typename Source> class WordReader {
             }
         }
         PutBack(c);
-        value = ConvertNumber(text);
+        const float converted = ConvertNumber(text);
+        if (!std::isfinite(converted)) {
+            PutBack(text);
+            return false;
+        }
+        value = converted;
         return true;
     }
 
@@ -168,20 +175,12 @@ template <typename Source> class WordReader {
     std::string pending_;
 };
 
-// A value read enters its field only when it is finite: a cursor, range or
-// comfort input of infinity would make the chart meaningless.
-void Take(float& field, float value) {
-    if (std::isfinite(value)) field = value;
-}
-
 // Reads up to count numbers into the fields, in order; stops at the first
 // that cannot be read, which keeps its value, as do all after it.
 template <typename Source>
 void ReadNumbers(WordReader<Source>& reader, float* const* fields, int count) {
     for (int i = 0; i < count; ++i) {
-        float value = 0.0f;
-        if (!reader.NextNumber(value)) return;
-        Take(*fields[i], value);
+        if (!reader.NextNumber(*fields[i])) return;
     }
 }
 
@@ -206,8 +205,6 @@ template <typename Source> int ReadChartWords(PsychChartClass& chart, Source& so
             float* f[] = {&chart.ArrowPoint.x, &chart.ArrowPoint.y};
             ReadNumbers(reader, f, 2);
         } else if (word == "BarometricPressure:") {
-            // An overflow is as good as any pressure too high: SetPressure
-            // limits it.
             float pressure = 0.0f;
             if (reader.NextNumber(pressure)) chart.SetPressure(pressure);
         } else if (word == "TemperatureRange:") {
