@@ -182,6 +182,13 @@ TEST_F(FileCommands, ReadingSetsTheComfortSlidersAndDrawsOnce) {
     EXPECT_EQ(f.TrackBarRadiant->value(), 200);
     EXPECT_FLOAT_EQ(ComfortData.Clo, 0.7f);
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, 30.0f); // the cursor's, not the file's 18
+
+    // Saved again, the file keeps its comfort inputs.
+    const std::string again = PathOf("again.hdk");
+    ASSERT_EQ(f.WriteDataFile(again.c_str()), 1);
+    EXPECT_NE(
+        ReadBytes(QString::fromStdString(again)).find("\nConditions: 0.7  1.2  30.0  20.0  0.3  "),
+        std::string::npos);
 }
 
 // File access checked as for an ordinary user while it lives: the super-user
