@@ -21,9 +21,14 @@ namespace {
 
 class AboutBoxTest : public WindowTest {
   protected:
-    void Show() {
+    // Shows the box and stops its timer before the event loop runs again,
+    // so that only the test's ticks move the memo. True when showing had
+    // started the timer.
+    bool Show() {
         About().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
+        const bool started = About().FlashTimer->isActive();
+        About().FlashTimer->stop();
+        return started;
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i)
@@ -118,12 +123,12 @@ TEST_F(AboutBoxTest, ShowingAgainStartsFromTheTopAndKeepsTheStep) {
     Ticks(30);
     const int step = About().ScrollStep;
     ASSERT_GT(About().MemoScroll->TopLine(), 0);
+    About().FlashTimer->start();
     About().hide();
     EXPECT_FALSE(About().FlashTimer->isActive());
     Ticks(5); // hidden: nothing moves
     EXPECT_EQ(About().ScrollTicks, 30);
-    Show();
-    EXPECT_TRUE(About().FlashTimer->isActive());
+    EXPECT_TRUE(Show());
     EXPECT_EQ(About().ScrollTicks, 0);
     EXPECT_EQ(About().MemoScroll->TopLine(), 0);
     EXPECT_EQ(About().ScrollStep, step);
