@@ -191,6 +191,17 @@ TEST_F(FileCommands, ReadingSetsTheComfortSlidersAndDrawsOnce) {
         std::string::npos);
 }
 
+TEST_F(FileCommands, ComfortValuesBeyondTheSlidersPutThemAtTheirEnds) {
+    TMainForm& f = Form();
+    const std::string path = PathOf("extreme.hdk");
+    WriteBytes(QString::fromStdString(path), "Conditions: 1e30  -1e30  20  3e38  -5  50\n");
+    ASSERT_EQ(f.ReadDataFile(path.c_str()), 1);
+    EXPECT_EQ(f.TrackBarClothing->value(), f.TrackBarClothing->maximum());
+    EXPECT_EQ(f.TrackBarActivity->value(), f.TrackBarActivity->minimum());
+    EXPECT_EQ(f.TrackBarRadiant->value(), f.TrackBarRadiant->maximum());
+    EXPECT_EQ(f.TrackBarAir->value(), f.TrackBarAir->minimum());
+}
+
 // File access checked as for an ordinary user while it lives: the super-user
 // (who runs the tests in CI) may write into any folder.
 class OrdinaryUser {
