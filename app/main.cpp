@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/about_box.h"
+#include "app/graph_form.h"
 #include "app/main_form.h"
+#include "app/nodes_form.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +17,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hygrodesk"));
     try {
         auto form = std::make_unique<TMainForm>();
+        new TGraphForm(form.get());
+        new TNodesForm(form.get());
+        new TAboutBox(form.get());
         QApplication::setWindowIcon(form->windowIcon());
-        auto about = std::make_unique<TAboutBox>(form.get());
         form->show();
         QApplication::exec();
     } catch (const std::exception& e) {
