@@ -144,6 +144,7 @@ void TMainForm::BindHandlers() {
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
     BindFileCommands();
     BuildCommands();
+    BindComfortHandlers();
 }
 
 void TMainForm::FitImageToPanel() {
