@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QSlider>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/section_button.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
 #include "window_fixture.h"
@@ -165,31 +167,78 @@ TEST_F(FileCommands, FileThatCannotBeOpenedChangesNothingAndSaysNothing) {
     EXPECT_TRUE(messages_.Calls.empty());
 }
 
-TEST_F(FileCommands, ReadingSetsTheComfortSlidersAndDrawsOnce) {
+TEST_F(FileCommands, ReadingDrawsOnceHoweverManySlidersMove) {
     TMainForm& f = Form();
     const std::string path = PathOf("comfort.hdk");
-    WriteBytes(QString::fromStdString(path), SmallChart);
-    Chart.ShowComfort = 1;
+    WriteBytes(QString::fromStdString(path), SmallChart); // all four sliders move
+    QTest::mouseClick(f.ButtonComfort, Qt::LeftButton);   // the comfort display on
+    ASSERT_EQ(Chart.ShowComfort, 1);
     gRedraws = 0;
     Draw2D.RedrawHandler = CountingRedraw;
     ASSERT_EQ(f.ReadDataFile(path.c_str()), 1);
     EXPECT_EQ(gRedraws, 1);
     EXPECT_EQ(Chart.ShowComfort, 1);
-    // Positions are whole tenths: 0.7 clo is 7, 20 degrees C is 200.
-    EXPECT_EQ(f.TrackBarClothing->value(), 7);
-    EXPECT_EQ(f.TrackBarActivity->value(), 12);
-    EXPECT_EQ(f.TrackBarAir->value(), 3);
     EXPECT_EQ(f.TrackBarRadiant->value(), 200);
-    EXPECT_FLOAT_EQ(ComfortData.Clo, 0.7f);
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, 30.0f); // the cursor's, not the file's 18
+}
 
-    // Saved again, the file keeps its comfort inputs.
+// A file's comfort inputs through the real sliders: a slider whose position
+// changes runs its handler, which takes the value from the position again.
+struct ComfortCase {
+    const char* name;
+    const char* conditions;               // the file's line
+    int clothing, activity, air, radiant; // slider positions after reading
+    float clo, met, vel, mrt;             // the conditions after reading
+    const char* saved;                    // the start of the line saved again
+    const char* clothingText;             // the clothing slider's value text
+};
+
+void PrintTo(const ComfortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ComfortRoundTrip : public FileCommands, public ::testing::WithParamInterface<ComfortCase> {};
+
+TEST_P(ComfortRoundTrip, SlidersTakeTheFilesValues) {
+    const ComfortCase& c = GetParam();
+    TMainForm& f = Form();
+    const std::string path = PathOf("comfort.hdk");
+    WriteBytes(QString::fromStdString(path),
+               std::string("Cursor: 30.000  12.000\n") + c.conditions);
+    ASSERT_EQ(f.ReadDataFile(path.c_str()), 1);
+    EXPECT_EQ(f.TrackBarClothing->value(), c.clothing);
+    EXPECT_EQ(f.TrackBarActivity->value(), c.activity);
+    EXPECT_EQ(f.TrackBarAir->value(), c.air);
+    EXPECT_EQ(f.TrackBarRadiant->value(), c.radiant);
+    EXPECT_FLOAT_EQ(ComfortData.Clo, c.clo);
+    EXPECT_FLOAT_EQ(ComfortData.Met, c.met);
+    EXPECT_FLOAT_EQ(ComfortData.Vel, c.vel);
+    EXPECT_FLOAT_EQ(ComfortData.Mrt, c.mrt);
+    EXPECT_EQ(f.LabelClothingValue->text().toStdString(), c.clothingText);
+
     const std::string again = PathOf("again.hdk");
     ASSERT_EQ(f.WriteDataFile(again.c_str()), 1);
-    EXPECT_NE(
-        ReadBytes(QString::fromStdString(again)).find("\nConditions: 0.7  1.2  30.0  20.0  0.3  "),
-        std::string::npos);
+    EXPECT_NE(ReadBytes(QString::fromStdString(again)).find(std::string("\n") + c.saved),
+              std::string::npos)
+        << ReadBytes(QString::fromStdString(again));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComfortRoundTrip,
+    ::testing::Values(
+        // Every slider moves: the values are their positions' tenths.
+        ComfortCase{"ValuesInWholeTenths", "Conditions: 0.7  1.2  18.0  20.0  0.3  40.0\n", 7, 12,
+                    3, 200, 0.7f, 1.2f, 0.3f, 20.0f, "Conditions: 0.7  1.2  30.0  20.0  0.3  ",
+                    "0.7"},
+        // 0.75 clo puts the slider at 7, whose handler makes it 0.7.
+        ComfortCase{"ValuesBetweenTenthsTakeTheSlidersTenth",
+                    "Conditions: 0.75  2.06  18.0  20.55  0.35  40.0\n", 7, 20, 3, 205, 0.7f, 2.0f,
+                    0.3f, 20.5f, "Conditions: 0.7  2.0  30.0  20.5  0.3  ", "0.7"},
+        // A slider that stays where it is runs no handler: the file's value stays.
+        ComfortCase{"UnmovedSliderKeepsTheFilesValue",
+                    "Conditions: 1.04  1.5  18.0  25.0  0.5  40.0\n", 10, 15, 5, 250, 1.04f, 1.5f,
+                    0.5f, 25.0f, "Conditions: 1.0  1.5  30.0  25.0  0.5  ", "1.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, ComfortValuesBeyondTheSlidersPutThemAtTheirEnds) {
     TMainForm& f = Form();
