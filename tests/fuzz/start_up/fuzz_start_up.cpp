@@ -47,15 +47,30 @@ struct Steps {
     float factor = 0.0f;
 };
 
+// A whole number of the steps line, limited to -limit..limit; the line's
+// end leaves the default.
+void ReadStep(const char*& p, int& field, long limit) {
+    char* end = nullptr;
+    const long value = std::strtol(p, &end, 10);
+    if (end == p) return;
+    field = static_cast<int>(std::clamp(value, -limit, limit));
+    p = end;
+}
+
 Steps StepsOf(std::string_view stored) {
     Steps s;
     const std::size_t at = stored.find("#fuzz ");
     if (at == std::string_view::npos || (at > 0 && stored[at - 1] != '\n')) return s;
     const std::string line(stored.substr(at + 6, stored.find('\n', at) - at - 6));
-    std::sscanf(line.c_str(), "%d %d %d %d %f", &s.dx, &s.dy, &s.clicks, &s.shift, &s.factor);
-    s.dx = std::clamp(s.dx, -4000, 4000);
-    s.dy = std::clamp(s.dy, -4000, 4000);
-    s.clicks = std::clamp(s.clicks, 0, 40);
+    const char* p = line.c_str();
+    ReadStep(p, s.dx, 4000);
+    ReadStep(p, s.dy, 4000);
+    ReadStep(p, s.clicks, 40);
+    ReadStep(p, s.shift, 1);
+    char* end = nullptr;
+    const float factor = std::strtof(p, &end);
+    if (end != p) s.factor = factor;
+    s.clicks = std::max(s.clicks, 0);
     return s;
 }
 
