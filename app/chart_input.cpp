@@ -129,10 +129,21 @@ void TMainForm::HandleKeyDown(int key, int shift) {
     }
 }
 
-void TMainForm::HandleKeyUp(int, int) {
+void TMainForm::HandleKeyUp(int key, int shift) {
     // Node numbers are drawn only by a full picture, so every key release
     // redraws while nodes exist (key moves redraw in XOR alone).
-    if (Chart.Nodes.Count > 0) Draw2D.Redraw(1);
+    if (Chart.Nodes.Count > 0) {
+        Draw2D.Redraw(1);
+        return;
+    }
+    // The process diagrams are built around the cursor. An arrow key moves
+    // the cursor in XOR alone, so at its release the diagram is drawn again
+    // at the new place, as at the end of a drag. (With Ctrl the arrows pan
+    // the view, which draws everything anyway.)
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    const bool cursorKey = arrow && !(shift & ssCtrl);
+    if (cursorKey && Chart.Highlight >= 8 && Chart.Highlight <= 11 && focusWidget() == HiddenText)
+        Draw2D.Redraw(1);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -193,8 +193,6 @@ class TMainForm : public QWidget, public ChartHost {
     void BindHandlers();
     // The image fills GraphPanel inside its bevel.
     void FitImageToPanel();
-    // Asks the chart for a teaching overlay.
-    void RequestHighlight(int type);
 
     QLabel* statusText_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/keys.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void SetStateAt(PsychroState& state, FloatPoint p) {
 
 void ShowStateStatus(const char* format, const PsychroState& state) {
     char text[80];
-    std::snprintf(text, sizeof text, format, state.DryBulb, state.WetBulb, state.RelHumidity,
-                  state.AbsHumidity);
+    FormatShown(text, sizeof text, format, state.DryBulb, state.WetBulb, state.RelHumidity,
+                state.AbsHumidity);
     Host().SetStatusText(text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -30,3 +31,8 @@ void UpdateControl(TControl* control);
 
 // True while the window is neither minimised nor maximised (nor full screen).
 bool IsWindowStateNormal(const TForm* form);
+
+// The part of each screen that windows may take (without the desktop's panels
+// and task bars), in the coordinates of window positions; none without a
+// screen.
+std::vector<TBounds> ScreenWorkAreas();

@@ -558,7 +558,7 @@ TEST_F(MainFormTest, FillsWriteTheirFormats) {
 TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     TMainForm& f = CreateShown();
     // An overlay chosen before (from the menu, once there is one) is shown.
-    Chart.HighlightRequest = 3;
+    Chart.SetHighlight(3);
     Draw2D.Redraw(1);
     ASSERT_EQ(Chart.GetHighlight(), 3);
 
