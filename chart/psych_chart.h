@@ -3,6 +3,8 @@
 #include "chart/node_list.h"
 #include "draw/geometry.h"
 
+class PsychroState;
+
 // The psychrometric chart: axis ranges, display switches, teaching-overlay
 // selection, nodes, cursor and arrow points, the climate frequency grid, the
 // data readout text, the drag state and the snap steps. World points are
@@ -153,6 +155,13 @@ class PsychChartClass {
     void DragTo(int x, int y);          // moves the picked item to the pixel, snapped
     void DragToPoint(FloatPoint point); // moves the picked item to the world point
     int MouseUp();                      // ends a drag; always 1
+
+    // The second coordinate of a point in VerticalUnits (relative humidity
+    // at the state's pressure, moisture content, or vapour pressure), and
+    // the moisture content of a dry bulb and such a value. GetPointValue,
+    // SetPointValue and the node editor share them.
+    float VerticalValueOf(const PsychroState& state, FloatPoint point) const;
+    float MoistureFromVerticalValue(const PsychroState& state, float dryBulb, float value) const;
 
     // Teaching overlays (highlight.cpp).
     // Asks for overlay type (0 none, 1 to 13; the overlay shown, asked for

@@ -11,6 +11,10 @@ using TControl = QWidget;
 using TForm = QWidget;
 using TEdit = QWidget;
 
+// Modal results of a dialog, numbered as on the original desktop.
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
 struct TBounds {
     int Left = 0;
     int Top = 0;
