@@ -143,6 +143,7 @@ void TMainForm::BindHandlers() {
     DisplayGrid->OnKeyDown = [this](int key, int shift) { DisplayGridKeyDown(key, shift); };
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
     BuildCommands();
+    BindComfortHandlers();
 }
 
 void TMainForm::FitImageToPanel() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/text.h"
 
@@ -310,13 +311,25 @@ void TCanvas::FillRect(const TRect& r) {
         const int l = std::max(0, r.Left), t = std::max(0, r.Top);
         const int rr = std::min(d->image->width(), r.Right),
                   b = std::min(d->image->height(), r.Bottom);
+        if (l >= rr || t >= b) return;
+        // One detach for the whole rectangle rather than one per row, and in
+        // copy mode the first row copied down: the comfort shading fills the
+        // chart in a thousand small cells, where the per-row costs count.
+        uchar* const bits = d->image->bits();
+        const qsizetype stride = d->image->bytesPerLine();
+        auto* const first = reinterpret_cast<quint32*>(bits + t * stride) + l;
+        const std::size_t run = static_cast<std::size_t>(rr - l);
+        if (d->rop == R2_COPYPEN) {
+            std::fill(first, first + run, c);
+            for (int y = t + 1; y < b; ++y)
+                std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + l, first,
+                            run * sizeof(quint32));
+            return;
+        }
         for (int y = t; y < b; ++y) {
-            auto* line = reinterpret_cast<quint32*>(d->image->scanLine(y));
-            if (d->rop == R2_COPYPEN)
-                std::fill(line + l, line + std::max(l, rr), c);
-            else
-                for (int x = l; x < rr; ++x)
-                    line[x] = ApplyRop(d->rop, c, line[x]);
+            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
+            for (int x = l; x < rr; ++x)
+                line[x] = ApplyRop(d->rop, c, line[x]);
         }
         return;
     }
