@@ -1,7 +1,6 @@
 // The tool bar's dealings with the outside world: chart data files, printing,
 // the clipboard, the help and the about box.
 
-#include <QSaveFile>
 #include <QSlider>
 #include <QString>
 #include <QToolButton>
@@ -21,6 +20,7 @@
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
+#include "platform/file_replace.h"
 #include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -128,30 +128,10 @@ int TMainForm::WriteDataFile(const char* path) {
     }
     // Written beside the old file and renamed over it only when every byte
     // reached the disk: a full disk or an unwritable folder leaves the old
-    // file whole. The flush and the sync are checked here because the
-    // platform's commit does not report a write that fails while it closes.
-    QSaveFile out(PathText(path));
-    if (!out.open(QIODevice::WriteOnly)) {
-        ReportSaveFailure(path, out.errorString());
-        return 0;
-    }
-    // A write cut short leaves the reason only in errno.
-    auto reason = [&out] {
-        return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
-    };
-    QString why;
-    errno = 0;
-    if (out.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !out.flush())
-        why = reason();
-    else if (::fsync(out.handle()) != 0)
-        why = reason();
-    else if (!out.commit())
-        why = out.errorString();
-    if (!why.isEmpty()) {
-        out.cancelWriting();
-        ReportSaveFailure(path, why);
+    // file whole.
+    int error = 0;
+    if (!ReplaceFile(path, text, &error)) {
+        ReportSaveFailure(path, QString::fromLocal8Bit(std::strerror(error)));
         return 0;
     }
     std::snprintf(DataFileName, sizeof DataFileName, "%s", path);

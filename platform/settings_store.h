@@ -23,20 +23,5 @@ bool ReadSetting(const char* keyPath, const char* name, std::string& value);
 // false and leaves the stored file exactly as it was.
 bool WriteSetting(const char* keyPath, const char* name, const char* text);
 
-// The file calls the store makes, each with the contract of the POSIX call
-// of its name: -1 and errno on failure. The desktop's own calls are in place
-// unless a test installs others (a subclass that fails one of them).
-class SettingsFileCalls {
-  public:
-    virtual ~SettingsFileCalls() = default;
-    virtual int Open(const char* path, int flags, mode_t mode);
-    virtual ssize_t Read(int fd, void* buffer, std::size_t size);
-    virtual ssize_t Write(int fd, const void* data, std::size_t size);
-    virtual int Sync(int fd); // fsync
-    virtual int Close(int fd);
-    virtual int Rename(const char* from, const char* to);
-    virtual int Unlink(const char* path);
-};
-
-// Installs calls (nullptr: the desktop's own again); returns the previous ones.
-SettingsFileCalls* SetSettingsFileCalls(SettingsFileCalls* calls);
+// The store reads and writes through the file calls of
+// platform/file_replace.h, which a test may make fail.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -79,17 +80,17 @@ class PrintDialogScript : public PrintDialogService {
     PrintDialogService* previous_;
 };
 
-// Settings file calls of which one step fails: every call of the chosen step
+// File calls of which one step fails: every call of the chosen step
 // fails with the error, as a full disk stays full; every other call is the
 // desktop's own. ShortWrite writes part of its first write's bytes and fails
 // every write after it, as a disk that fills up midway.
-class FailingSettingsFiles : public SettingsFileCalls {
+class FailingFileCalls : public FileCalls {
   public:
     enum class Step { None, OpenToRead, Read, Create, Write, ShortWrite, Sync, Close, Rename };
-    FailingSettingsFiles(Step step, int error);
-    ~FailingSettingsFiles() override;
-    FailingSettingsFiles(const FailingSettingsFiles&) = delete;
-    FailingSettingsFiles& operator=(const FailingSettingsFiles&) = delete;
+    FailingFileCalls(Step step, int error);
+    ~FailingFileCalls() override;
+    FailingFileCalls(const FailingFileCalls&) = delete;
+    FailingFileCalls& operator=(const FailingFileCalls&) = delete;
 
     int Open(const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buffer, std::size_t size) override;
@@ -107,5 +108,5 @@ class FailingSettingsFiles : public SettingsFileCalls {
     int error_;
     bool shortWritten_ = false;
     std::vector<int> written_; // descriptors opened for writing
-    SettingsFileCalls* previous_;
+    FileCalls* previous_;
 };

@@ -100,7 +100,7 @@ TEST_F(SettingsStore, UnwritableFolderIsAFailure) {
 
 namespace {
 
-using Step = FailingSettingsFiles::Step;
+using Step = FailingFileCalls::Step;
 
 QByteArray FileBytes(const QString& path) {
     QFile f(path);
@@ -144,7 +144,7 @@ TEST_P(SettingsWriteFailure, LeavesTheStoredFileAsItWas) {
     ASSERT_TRUE(WriteSetting(kKey, "Graph", "0.00 50.00 0.00 35.00"));
     const QByteArray before = FileBytes(File());
     {
-        FailingSettingsFiles failing(GetParam().step, GetParam().error);
+        FailingFileCalls failing(GetParam().step, GetParam().error);
         EXPECT_FALSE(WriteSetting(kKey, "Window", std::string(5000, 'x').c_str()));
         EXPECT_GT(failing.Failures, 0);
     }
@@ -160,7 +160,7 @@ TEST_P(SettingsWriteFailure, LeavesNoFileWhereThereWasNone) {
     // With no stored file there is nothing to read.
     if (GetParam().step == Step::OpenToRead || GetParam().step == Step::Read) return;
     {
-        FailingSettingsFiles failing(GetParam().step, GetParam().error);
+        FailingFileCalls failing(GetParam().step, GetParam().error);
         EXPECT_FALSE(WriteSetting(kKey, "Window", "1 2 3 4"));
     }
     EXPECT_TRUE(Folder().isEmpty());

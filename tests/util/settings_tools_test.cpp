@@ -126,7 +126,7 @@ TEST_F(SettingsTools, SaveWindowBoundsReportsAFailedWrite) {
 TEST_F(SettingsTools, AWriteOntoAFullDiskFailsAndKeepsTheStoredText) {
     ASSERT_EQ(WriteUserString("Window", "1 2 300 200"), 1);
     {
-        FailingSettingsFiles full(FailingSettingsFiles::Step::ShortWrite, ENOSPC);
+        FailingFileCalls full(FailingFileCalls::Step::ShortWrite, ENOSPC);
         EXPECT_EQ(WriteUserString("Window", "10 20 600 450"), 0);
         QWidget window;
         SetControlBounds(&window, {10, 20, 600, 450});

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* Key = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
-using Step = FailingSettingsFiles::Step;
+using Step = FailingFileCalls::Step;
 constexpr int StepCount = static_cast<int>(Step::Rename) + 1;
 
 QStringList FilesBeside(const QString& folder) {
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool written;
     int failures = 0;
     {
-        std::unique_ptr<FailingSettingsFiles> failing;
-        if (step != Step::None) failing = std::make_unique<FailingSettingsFiles>(step, ENOSPC);
+        std::unique_ptr<FailingFileCalls> failing;
+        if (step != Step::None) failing = std::make_unique<FailingFileCalls>(step, ENOSPC);
         written = WriteSetting(Key, name.c_str(), text.c_str());
         if (failing) failures = failing->Failures;
     }
