@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -100,10 +102,15 @@ void Draw2DClass::Marker(FloatPoint p, int invert, float size) {
     WorldToDevice(d, p);
     const float s = size > 0.0f ? size : (size < 0.0f ? -size : 3.0f);
     if (invert != 0) {
-        // The inside only: the outline's pixels are left to the pen.
+        // The inside only: the outline's pixels are left to the pen. A point
+        // at the edge of the int range keeps its inside empty rather than
+        // wrapping round.
+        auto insideFrom = [](float v) {
+            return TruncToInt(v) == INT_MAX ? INT_MAX : TruncToInt(v) + 1;
+        };
         if (Canvas)
-            Canvas->InvertRect(TRect{TruncToInt(d.x - s) + 1, TruncToInt(d.y - s) + 1,
-                                     TruncToInt(d.x + s), TruncToInt(d.y + s)});
+            Canvas->InvertRect(TRect{insideFrom(d.x - s), insideFrom(d.y - s), TruncToInt(d.x + s),
+                                     TruncToInt(d.y + s)});
         if (invert < 0) return;
     }
     MoveToDevice(d.x - s, d.y - s);
@@ -162,13 +169,23 @@ void DrawGridLines(Draw2DClass& surface, std::uint8_t flags, float min, float ma
     const float start = min >= 0.0f ? min : std::trunc(min / step) * step;
     if (!GridStepAdvances(start, max, step)) return;
     char label[80];
+    // Over a range far wider than the device many lines fall on the same
+    // pixels; in copy mode drawing one again changes nothing, so it is left out.
+    const bool repeatChangesNothing = surface.Canvas->GetROP2() == R2_COPYPEN;
+    bool drawn = false;
+    int last[4] = {0, 0, 0, 0};
     for (float v = start; v <= max; v = v + step) {
         FloatPoint a, b, r, s;
         ends(v, a, b);
         surface.WorldToDevice(r, a);
         surface.WorldToDevice(s, b);
-        surface.MoveToDevice(r.x, r.y);
-        surface.LineToDevice(s.x, s.y);
+        const int line[4] = {TruncToInt(r.x), TruncToInt(r.y), TruncToInt(s.x), TruncToInt(s.y)};
+        if (!(repeatChangesNothing && drawn && std::equal(line, line + 4, last))) {
+            surface.MoveToDevice(r.x, r.y);
+            surface.LineToDevice(s.x, s.y);
+            std::copy(line, line + 4, last);
+            drawn = true;
+        }
         if (!(flags & 4) && ((flags & 2) || v > start)) {
             label[0] = '\0';
             if (format) std::snprintf(label, sizeof label, format, static_cast<double>(v));

@@ -2,9 +2,16 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/raster.h"
 
 namespace {
 
@@ -46,13 +53,20 @@ class ImageWidget : public QWidget {
     void Detach() { owner_ = nullptr; }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         if (!owner_) return;
         owner_->Canvas()->Flush();
-        QPainter p(this);
+        // Only what was asked for is painted: the bitmap where it reaches,
+        // the window colour beyond it.
         const QImage* img = owner_->Bitmap();
-        p.fillRect(rect(), palette().window());
-        if (img) p.drawImage(0, 0, *img);
+        const QRegion& region = e->region();
+        QPainter p(this);
+        for (const QRect& r : region) {
+            const QRect in = r & img->rect();
+            if (!in.isEmpty()) p.drawImage(in.topLeft(), *img, in);
+        }
+        for (const QRect& r : region.subtracted(img->rect()))
+            p.fillRect(r, palette().window());
     }
     void mousePressEvent(QMouseEvent* e) override {
         TMouseButton b;
@@ -84,16 +98,19 @@ struct TImage::Impl {
     QImage bitmap;
     TCanvas canvas;
     bool hasBitmap = false;
+    TRect sinceUpdate; // reported by the canvas since the last Update
 };
 
 TImage::TImage(QWidget* parent) : d(std::make_unique<Impl>()) {
     d->widget = new ImageWidget(this, parent);
     // As the desktop's image control does, the widget repaints itself after
-    // its picture was drawn on; the repaint is queued, so a burst of drawing
-    // costs one.
+    // its picture was drawn on: only the part that changed, and queued, so
+    // that a burst of drawing costs one repaint.
     QPointer<ImageWidget> w = d->widget;
-    d->canvas.OnChange = [w] {
-        if (w) w->update();
+    Impl* impl = d.get();
+    d->canvas.OnChange = [w, impl](const TRect& r) {
+        impl->sinceUpdate = raster::Union(impl->sinceUpdate, r);
+        if (w) w->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
     };
 }
 
@@ -140,33 +157,50 @@ int TImage::BitmapHeight() const {
     return d->hasBitmap ? d->bitmap.height() : 0;
 }
 
-static void Resize(QImage& img, TCanvas& canvas, int w, int h) {
+void TImage::SetBitmapSize(int w, int h) {
+    Canvas();
     w = std::max(1, w);
     h = std::max(1, h);
+    QImage& img = d->bitmap;
     if (img.width() == w && img.height() == h) return;
-    canvas.Flush();
+    d->canvas.Flush();
+    // The old picture is let go before the new one is filled, so that a
+    // large bitmap is not held twice for longer than the copy takes.
     QImage next(w, h, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    {
-        QPainter p(&next);
-        p.drawImage(0, 0, img);
+    const int keepW = std::min(w, img.width());
+    const int keepH = std::min(h, img.height());
+    for (int y = 0; y < keepH; ++y) {
+        auto* to = reinterpret_cast<quint32*>(next.scanLine(y));
+        std::memcpy(to, img.constScanLine(y), std::size_t(keepW) * 4);
+        std::fill(to + keepW, to + w, 0xFFFFFFFFu);
+    }
+    img = QImage();
+    for (int y = keepH; y < h; ++y) {
+        auto* to = reinterpret_cast<quint32*>(next.scanLine(y));
+        std::fill(to, to + w, 0xFFFFFFFFu);
     }
     img = std::move(next);
-    canvas.SetTarget(&img);
+    d->canvas.SetTarget(&img);
 }
 
 void TImage::SetBitmapWidth(int w) {
     Canvas();
-    Resize(d->bitmap, d->canvas, w, d->bitmap.height());
+    SetBitmapSize(w, d->bitmap.height());
 }
 
 void TImage::SetBitmapHeight(int h) {
     Canvas();
-    Resize(d->bitmap, d->canvas, d->bitmap.width(), h);
+    SetBitmapSize(d->bitmap.width(), h);
 }
 
 void TImage::Update() {
     if (!d->widget) return;
+    // What the canvas changed since the last call; when it reported nothing
+    // (the bitmap may have been changed behind it), all of the widget.
+    const TRect r = std::exchange(d->sinceUpdate, TRect{});
     d->canvas.Flush();
-    d->widget->repaint();
+    if (raster::IsEmpty(r))
+        d->widget->repaint();
+    else
+        d->widget->repaint(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
 }
