@@ -43,8 +43,8 @@ int TMainForm::UpdateComfortDisplay() {
     PMVLabel->setText(FromWin1252(text));
     std::snprintf(text, sizeof text, "%d%%", TruncToInt(ComfortData.PPD));
     PPDLabel->setText(FromWin1252(text));
-    PMVLabel->repaint();
-    PPDLabel->repaint();
+    RepaintAtOnce(PMVLabel);
+    RepaintAtOnce(PPDLabel);
     // The vote slider shows the vote in hundredths, limited to +-3.
     float v = ComfortData.PMV * 100.0f;
     if (!(v >= -300.0f)) v = -300.0f;

@@ -109,6 +109,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
     GraphCanvas->Canvas()->Font.Size = 8;
     Chart.ApplyToView();
     Draw2D.Redraw(1);
+    startPictureSize_ = QSize(GraphCanvas->ClientWidth(), GraphCanvas->ClientHeight());
 
     HiddenText->setFocus();
     // Key preview: the window sees every key before the focused control.
@@ -189,7 +190,17 @@ std::string TMainForm::StatusText() const {
 
 void TMainForm::SetStatusText(const char* text) {
     statusText_->setText(FromWin1252(text));
-    statusText_->repaint();
+    RepaintAtOnce(statusText_);
+}
+
+void TMainForm::RepaintAtOnce(QWidget* widget) {
+    // A synchronous paint flushes every pending change of the window to the
+    // screen. While the pointer drags, the event loop runs between two moves
+    // anyway and paints the text with everything else the move changed.
+    if (Draw2D.MouseState.Word != 0)
+        widget->update();
+    else
+        widget->repaint();
 }
 
 std::string TMainForm::ClimateDisplayTitle() {

@@ -2,12 +2,15 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -42,6 +45,30 @@ bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
     }
 }
 
+raster::Surface SurfaceOf(QImage& img) {
+    return raster::Surface{reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4,
+                           img.width(), img.height()};
+}
+
+// The window's buffer behind a painter on a widget, when the bitmap's pixels
+// can be copied into it as they are: 32-bit opaque pixels, no scaling. Qt's
+// own image drawing copies the same pixels, only slower.
+QImage* DirectTarget(QPainter& p) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+        f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()) || image->devicePixelRatio() != 1.0)
+        return nullptr;
+    return image;
+}
+
 } // namespace
 
 class ImageWidget : public QWidget {
@@ -58,12 +85,21 @@ class ImageWidget : public QWidget {
         owner_->Canvas()->Flush();
         // Only what was asked for is painted: the bitmap where it reaches,
         // the window colour beyond it.
-        const QImage* img = owner_->Bitmap();
+        QImage* img = owner_->Bitmap();
         const QRegion& region = e->region();
         QPainter p(this);
+        QImage* screen = DirectTarget(p);
+        const QPoint at(static_cast<int>(p.deviceTransform().dx()),
+                        static_cast<int>(p.deviceTransform().dy()));
         for (const QRect& r : region) {
             const QRect in = r & img->rect();
-            if (!in.isEmpty()) p.drawImage(in.topLeft(), *img, in);
+            if (in.isEmpty()) continue;
+            if (screen)
+                raster::Copy(SurfaceOf(*img),
+                             TRect{in.left(), in.top(), in.right() + 1, in.bottom() + 1},
+                             SurfaceOf(*screen), TPoint{in.left() + at.x(), in.top() + at.y()});
+            else
+                p.drawImage(in.topLeft(), *img, in);
         }
         for (const QRect& r : region.subtracted(img->rect()))
             p.fillRect(r, palette().window());

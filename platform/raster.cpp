@@ -1,7 +1,9 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +19,8 @@ using i128 = __int128;
 // Above this many bytes a fill bypasses the caches: the destination would
 // not fit them anyway, and streaming stores need no read of the old lines.
 constexpr std::size_t StreamingFillBytes = std::size_t{24} << 20;
+// A copy onto the screen's buffer is read by the window system, not by us.
+constexpr std::size_t StreamingCopyBytes = std::size_t{1} << 20;
 
 void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t c, bool streaming) {
 #if defined(__SSE2__)
@@ -33,11 +37,21 @@ void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t c, bool streaming)
         }
         _mm_sfence();
     } else {
+        // A cache line that already holds the colour is left alone: reading
+        // it is cheaper than writing it back, and a cleared picture is
+        // mostly background already.
         for (; i + 16 <= n; i += 16) {
-            _mm_store_si128(reinterpret_cast<__m128i*>(p + i), v);
-            _mm_store_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
-            _mm_store_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
-            _mm_store_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+            auto* q = reinterpret_cast<__m128i*>(p + i);
+            const __m128i e =
+                _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(q), v),
+                                            _mm_cmpeq_epi32(_mm_load_si128(q + 1), v)),
+                              _mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(q + 2), v),
+                                            _mm_cmpeq_epi32(_mm_load_si128(q + 3), v)));
+            if (_mm_movemask_epi8(e) == 0xFFFF) continue;
+            _mm_store_si128(q, v);
+            _mm_store_si128(q + 1, v);
+            _mm_store_si128(q + 2, v);
+            _mm_store_si128(q + 3, v);
         }
     }
     for (; i < n; ++i)
@@ -48,9 +62,98 @@ void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t c, bool streaming)
 #endif
 }
 
+void CopyWords(std::uint32_t* to, const std::uint32_t* from, std::size_t n, bool streaming) {
+#if defined(__SSE2__)
+    if (streaming) {
+        std::size_t i = 0;
+        while (i < n && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0) {
+            to[i] = from[i];
+            ++i;
+        }
+        for (; i + 16 <= n; i += 16) {
+            const auto* f = reinterpret_cast<const __m128i*>(from + i);
+            auto* t = reinterpret_cast<__m128i*>(to + i);
+            const __m128i a = _mm_loadu_si128(f), b = _mm_loadu_si128(f + 1);
+            const __m128i c = _mm_loadu_si128(f + 2), d = _mm_loadu_si128(f + 3);
+            _mm_stream_si128(t, a);
+            _mm_stream_si128(t + 1, b);
+            _mm_stream_si128(t + 2, c);
+            _mm_stream_si128(t + 3, d);
+        }
+        for (; i < n; ++i)
+            to[i] = from[i];
+        return;
+    }
+#endif
+    (void)streaming;
+    std::memcpy(to, from, n * 4);
+}
+
 // Rounds up a quotient of a non-negative numerator by a positive divisor.
 i128 CeilDiv(i128 num, i128 den) {
     return (num + den - 1) / den;
+}
+
+// The part of the line from (x0, y0) to (x1, y1) that lies on the surface:
+// its first step, its number of steps, its first pixel and the loop's error
+// there, and the bounds of its pixels. False when no pixel of it is on it.
+bool ClipLine(const Surface& s, i64 x0, i64 y0, i64 x1, i64 y1, i64 a, i64 b, i64& first,
+              i64& count, i64& xs, i64& ys, i64& err, TRect& drawn) {
+    // Pixel i (0 <= i < n) lies at major m0 + sm * i and minor n0 + sn * k(i)
+    // with k(i) = floor((2 i B + A) / (2 A)), A and B the major and minor
+    // lengths: the loop's error test steps the minor axis at the same pixels.
+    const bool xMajor = a >= b;
+    const i64 A = xMajor ? a : b;
+    const i64 B = xMajor ? b : a;
+    const i64 m0 = xMajor ? x0 : y0;
+    const i64 n0 = xMajor ? y0 : x0;
+    const int sm = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
+    const int sn = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
+    const i64 mLim = xMajor ? s.width : s.height;
+    const i64 nLim = xMajor ? s.height : s.width;
+
+    // The steps whose major coordinate is on the surface.
+    i64 lo, hi;
+    if (sm > 0) {
+        lo = std::max<i64>(0, -m0);
+        hi = std::min<i64>(A, mLim - m0);
+    } else {
+        lo = std::max<i64>(0, m0 - mLim + 1);
+        hi = std::min<i64>(A, m0 + 1);
+    }
+    if (lo >= hi) return false;
+
+    // And of those, the ones whose minor coordinate is: k(i) in [kLo, kHi].
+    const i64 kLo = sn > 0 ? -n0 : n0 - nLim + 1;
+    const i64 kHi = sn > 0 ? nLim - 1 - n0 : n0;
+    if (kHi < 0) return false;
+    if (B == 0) {
+        if (kLo > 0) return false;
+    } else {
+        if (kLo > 0)
+            lo = static_cast<i64>(std::max<i128>(lo, CeilDiv(i128(2) * A * kLo - A, i128(2) * B)));
+        hi = static_cast<i64>(std::min<i128>(hi, CeilDiv(i128(2) * A * kHi + A, i128(2) * B)));
+    }
+    if (lo >= hi) return false;
+
+    auto minorAt = [&](i64 i) {
+        return B == 0 ? i64{0} : static_cast<i64>((i128(2) * i * B + A) / (i128(2) * A));
+    };
+    const i64 k = minorAt(lo);
+    // The loop's error after lo steps: each major step takes one length off,
+    // each minor step adds the other.
+    err = xMajor ? static_cast<i64>(i128(a - b) - i128(lo) * b + i128(k) * a)
+                 : static_cast<i64>(i128(a - b) + i128(lo) * a - i128(k) * b);
+    first = lo;
+    count = hi - lo;
+    xs = xMajor ? m0 + sm * lo : n0 + sn * k;
+    ys = xMajor ? n0 + sn * k : m0 + sm * lo;
+    const i64 kEnd = minorAt(hi - 1);
+    const i64 xe = xMajor ? m0 + sm * (hi - 1) : n0 + sn * kEnd;
+    const i64 ye = xMajor ? n0 + sn * kEnd : m0 + sm * (hi - 1);
+    drawn = TRect{static_cast<int>(std::min(xs, xe)), static_cast<int>(std::min(ys, ye)),
+                  static_cast<int>(std::max(xs, xe) + 1), static_cast<int>(std::max(ys, ye) + 1)};
+    return true;
 }
 
 template <bool XMajor, bool Dotted, bool OpaqueGaps, bool Store>
@@ -122,28 +225,6 @@ PixelOp InvertOp() {
     return PixelOp{0x00FFFFFFu, 0xFFFFFFFFu};
 }
 
-bool IsEmpty(const TRect& r) {
-    return r.Right <= r.Left || r.Bottom <= r.Top;
-}
-
-TRect Intersect(const TRect& a, const TRect& b) {
-    return TRect{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                 std::min(a.Bottom, b.Bottom)};
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
-bool Contains(const TRect& outer, const TRect& inner) {
-    if (IsEmpty(inner)) return true;
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
 TRect Fill(const Surface& s, const TRect& r, const PixelOp& op) {
     const TRect c = Intersect(r, TRect{0, 0, s.width, s.height});
     if (IsEmpty(c) || !s.bits) return TRect{};
@@ -167,6 +248,30 @@ TRect Fill(const Surface& s, const TRect& r, const PixelOp& op) {
     return c;
 }
 
+void Copy(const Surface& from, const TRect& r, const Surface& dest, TPoint to) {
+    TRect c = Intersect(r, TRect{0, 0, from.width, from.height});
+    // Where the rectangle lands in dest, clipped there too.
+    const i64 dx = i64(to.x) - r.Left, dy = i64(to.y) - r.Top;
+    const TRect d =
+        Intersect(TRect{static_cast<int>(std::clamp<i64>(c.Left + dx, INT_MIN, INT_MAX)),
+                        static_cast<int>(std::clamp<i64>(c.Top + dy, INT_MIN, INT_MAX)),
+                        static_cast<int>(std::clamp<i64>(c.Right + dx, INT_MIN, INT_MAX)),
+                        static_cast<int>(std::clamp<i64>(c.Bottom + dy, INT_MIN, INT_MAX))},
+                  TRect{0, 0, dest.width, dest.height});
+    if (IsEmpty(d) || !from.bits || !dest.bits) return;
+    c = TRect{static_cast<int>(d.Left - dx), static_cast<int>(d.Top - dy),
+              static_cast<int>(d.Right - dx), static_cast<int>(d.Bottom - dy)};
+    const std::size_t w = std::size_t(d.Right - d.Left);
+    const bool streaming = w * std::size_t(d.Bottom - d.Top) * 4 >= StreamingCopyBytes;
+    const std::uint32_t* src = from.bits + c.Top * from.stride + c.Left;
+    std::uint32_t* out = dest.bits + d.Top * dest.stride + d.Left;
+    for (int y = d.Top; y < d.Bottom; ++y, src += from.stride, out += dest.stride)
+        CopyWords(out, src, w, streaming);
+#if defined(__SSE2__)
+    if (streaming) _mm_sfence();
+#endif
+}
+
 TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style, int& phase) {
     const i64 x0 = from.x, y0 = from.y, x1 = to.x, y1 = to.y;
     const i64 a = x1 >= x0 ? x1 - x0 : x0 - x1;
@@ -180,60 +285,20 @@ TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style,
     if (style.period > 0) phase = static_cast<int>((startPhase + n % PhaseCycle) % PhaseCycle);
     if (n == 0 || !s.bits || s.width <= 0 || s.height <= 0) return TRect{};
 
-    // Pixel i (0 <= i < n) lies at major m0 + sm * i and minor n0 + sn * k(i)
-    // with k(i) = floor((2 i B + A) / (2 A)), A and B the major and minor
-    // lengths: the loop's error test steps the minor axis at the same pixels.
-    const i64 A = n;
-    const i64 B = xMajor ? b : a;
-    const i64 m0 = xMajor ? x0 : y0;
-    const i64 n0 = xMajor ? y0 : x0;
-    const int sm = xMajor ? sx : sy;
-    const int sn = xMajor ? sy : sx;
-    const i64 mLim = xMajor ? s.width : s.height;
-    const i64 nLim = xMajor ? s.height : s.width;
-
-    // The steps whose major coordinate is on the surface.
-    i64 lo, hi;
-    if (sm > 0) {
-        lo = std::max<i64>(0, -m0);
-        hi = std::min<i64>(n, mLim - m0);
-    } else {
-        lo = std::max<i64>(0, m0 - mLim + 1);
-        hi = std::min<i64>(n, m0 + 1);
-    }
-    if (lo >= hi) return TRect{};
-
-    // And of those, the ones whose minor coordinate is: k(i) in [kLo, kHi].
-    const i64 kLo = sn > 0 ? -n0 : n0 - nLim + 1;
-    const i64 kHi = sn > 0 ? nLim - 1 - n0 : n0;
-    if (kHi < 0) return TRect{};
-    if (B == 0) {
-        if (kLo > 0) return TRect{};
-    } else {
-        if (kLo > 0)
-            lo = static_cast<i64>(std::max<i128>(lo, CeilDiv(i128(2) * A * kLo - A, i128(2) * B)));
-        hi = static_cast<i64>(std::min<i128>(hi, CeilDiv(i128(2) * A * kHi + A, i128(2) * B)));
-    }
-    if (lo >= hi) return TRect{};
-
-    const i64 k = B == 0 ? 0 : static_cast<i64>((i128(2) * lo * B + A) / (i128(2) * A));
-    // The loop's error after lo steps: each major step takes one length off,
-    // each minor step adds the other.
-    const i64 err = xMajor ? static_cast<i64>(i128(a - b) - i128(lo) * b + i128(k) * a)
-                           : static_cast<i64>(i128(a - b) + i128(lo) * a - i128(k) * b);
-    const i64 count = hi - lo;
-    const i64 xs = xMajor ? m0 + sm * lo : n0 + sn * k;
-    const i64 ys = xMajor ? n0 + sn * k : m0 + sm * lo;
-    const i64 kEnd = B == 0 ? 0 : static_cast<i64>((i128(2) * (hi - 1) * B + A) / (i128(2) * A));
-    const i64 xe = xMajor ? m0 + sm * (hi - 1) : n0 + sn * kEnd;
-    const i64 ye = xMajor ? n0 + sn * kEnd : m0 + sm * (hi - 1);
-    int ph = 0;
-    if (style.period > 0) ph = static_cast<int>((startPhase + lo % style.period) % style.period);
+    i64 lo = 0, count = n, xs = x0, ys = y0;
+    i64 err = a - b; // the loop's error before its first step
+    TRect drawn{static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
+                static_cast<int>(std::max(x0, x1) + 1), static_cast<int>(std::max(y0, y1) + 1)};
+    const bool inside = x0 >= 0 && y0 >= 0 && x0 < s.width && y0 < s.height && x1 >= 0 && y1 >= 0 &&
+                        x1 < s.width && y1 < s.height;
+    if (!inside && !ClipLine(s, x0, y0, x1, y1, a, b, lo, count, xs, ys, err, drawn)) return {};
+    const int ph =
+        style.period > 0 ? static_cast<int>((startPhase + lo % style.period) % style.period) : 0;
 
     std::uint32_t* p = s.bits + ys * s.stride + xs;
     const std::ptrdiff_t stepX = sx;
     const std::ptrdiff_t stepY = sy * s.stride;
-    if (xMajor && B == 0 && style.period <= 0 && !style.ink.ReadsDest()) {
+    if (xMajor && b == 0 && style.period <= 0 && !style.ink.ReadsDest()) {
         // A solid horizontal run in a mode that does not read the picture.
         FillWords(sx > 0 ? p : p - (count - 1), std::size_t(count), style.ink.flip, false);
     } else if (xMajor) {
@@ -241,8 +306,7 @@ TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style,
     } else {
         StepLineFor<false>(p, stepX, stepY, a, b, err, count, style, ph);
     }
-    return TRect{static_cast<int>(std::min(xs, xe)), static_cast<int>(std::min(ys, ye)),
-                 static_cast<int>(std::max(xs, xe) + 1), static_cast<int>(std::max(ys, ye) + 1)};
+    return drawn;
 }
 
 } // namespace raster

@@ -36,14 +36,32 @@ PixelOp OpFor(int rop, std::uint32_t pen);
 PixelOp InvertOp();
 
 // An empty rectangle has Right <= Left or Bottom <= Top.
-bool IsEmpty(const TRect& r);
-TRect Intersect(const TRect& a, const TRect& b);
-TRect Union(const TRect& a, const TRect& b); // an empty side gives the other
-bool Contains(const TRect& outer, const TRect& inner);
+inline bool IsEmpty(const TRect& r) {
+    return r.Right <= r.Left || r.Bottom <= r.Top;
+}
+inline TRect Intersect(const TRect& a, const TRect& b) {
+    return TRect{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
+                 a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+}
+// An empty side gives the other.
+inline TRect Union(const TRect& a, const TRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return TRect{a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+                 a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+}
+inline bool Contains(const TRect& outer, const TRect& inner) {
+    return IsEmpty(inner) || (inner.Left >= outer.Left && inner.Top >= outer.Top &&
+                              inner.Right <= outer.Right && inner.Bottom <= outer.Bottom);
+}
 
 // Applies op to every pixel of r on the surface; returns the part of r that
 // lies on it.
 TRect Fill(const Surface& s, const TRect& r, const PixelOp& op);
+
+// Copies the rectangle r of from (clipped to both surfaces) to the same
+// size at `to` in dest. Large copies bypass the caches.
+void Copy(const Surface& from, const TRect& r, const Surface& dest, TPoint to);
 
 // A line pattern: pixel i of a line, counted from the phase its start has,
 // is a dash pixel while (phase + i) % period < on. period 0 is a solid line.
