@@ -83,6 +83,7 @@ class ImageWidget : public QWidget {
     void paintEvent(QPaintEvent* e) override {
         if (!owner_) return;
         owner_->Canvas()->Flush();
+        owner_->Painted(e->region());
         // Only what was asked for is painted: the bitmap where it reaches,
         // the window colour beyond it.
         QImage* img = owner_->Bitmap();
@@ -134,7 +135,10 @@ struct TImage::Impl {
     QImage bitmap;
     TCanvas canvas;
     bool hasBitmap = false;
-    TRect sinceUpdate; // reported by the canvas since the last Update
+    // Since the last Update: whether the canvas reported a change, and what
+    // of its changes no paint has shown yet.
+    bool drawnSinceUpdate = false;
+    TRect unpainted;
 };
 
 TImage::TImage(QWidget* parent) : d(std::make_unique<Impl>()) {
@@ -145,7 +149,8 @@ TImage::TImage(QWidget* parent) : d(std::make_unique<Impl>()) {
     QPointer<ImageWidget> w = d->widget;
     Impl* impl = d.get();
     d->canvas.OnChange = [w, impl](const TRect& r) {
-        impl->sinceUpdate = raster::Union(impl->sinceUpdate, r);
+        impl->drawnSinceUpdate = true;
+        impl->unpainted = raster::Union(impl->unpainted, r);
         if (w) w->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
     };
 }
@@ -231,12 +236,20 @@ void TImage::SetBitmapHeight(int h) {
 
 void TImage::Update() {
     if (!d->widget) return;
-    // What the canvas changed since the last call; when it reported nothing
-    // (the bitmap may have been changed behind it), all of the widget.
-    const TRect r = std::exchange(d->sinceUpdate, TRect{});
+    // What the canvas changed and no paint has shown yet; when it reported
+    // nothing at all (the bitmap may have been changed behind it), all of
+    // the widget.
+    const bool drawn = std::exchange(d->drawnSinceUpdate, false);
+    const TRect r = std::exchange(d->unpainted, TRect{});
     d->canvas.Flush();
-    if (raster::IsEmpty(r))
+    if (!drawn)
         d->widget->repaint();
-    else
+    else if (!raster::IsEmpty(r))
         d->widget->repaint(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+}
+
+void TImage::Painted(const QRegion& region) {
+    const TRect& r = d->unpainted;
+    if (region.contains(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)))
+        d->unpainted = TRect{};
 }

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 class QImage;
+class QRegion;
 class QWidget;
 
 enum class TMouseButton { Left, Right, Middle };
@@ -50,6 +51,9 @@ class TImage {
     std::function<void(int shift, int x, int y)> OnMouseMove;
     std::function<void(TMouseButton, int shift, int x, int y)> OnMouseUp;
     std::function<void()> OnResize;
+
+    // Called by the widget's paint: what it has now shown.
+    void Painted(const QRegion& region);
 
   private:
     struct Impl;

@@ -287,11 +287,21 @@ TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style,
 
     i64 lo = 0, count = n, xs = x0, ys = y0;
     i64 err = a - b; // the loop's error before its first step
-    TRect drawn{static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
-                static_cast<int>(std::max(x0, x1) + 1), static_cast<int>(std::max(y0, y1) + 1)};
+    TRect drawn;
     const bool inside = x0 >= 0 && y0 >= 0 && x0 < s.width && y0 < s.height && x1 >= 0 && y1 >= 0 &&
                         x1 < s.width && y1 < s.height;
-    if (!inside && !ClipLine(s, x0, y0, x1, y1, a, b, lo, count, xs, ys, err, drawn)) return {};
+    if (inside) {
+        // The last pixel is one step short of the end point.
+        const i64 A = xMajor ? a : b, B = xMajor ? b : a;
+        const i64 k = (2 * (n - 1) * B + A) / (2 * A);
+        const i64 xe = xMajor ? x1 - sx : x0 + sx * k;
+        const i64 ye = xMajor ? y0 + sy * k : y1 - sy;
+        drawn =
+            TRect{static_cast<int>(std::min(x0, xe)), static_cast<int>(std::min(y0, ye)),
+                  static_cast<int>(std::max(x0, xe) + 1), static_cast<int>(std::max(y0, ye) + 1)};
+    } else if (!ClipLine(s, x0, y0, x1, y1, a, b, lo, count, xs, ys, err, drawn)) {
+        return TRect{};
+    }
     const int ph =
         style.period > 0 ? static_cast<int>((startPhase + lo % style.period) % style.period) : 0;
 

@@ -174,6 +174,7 @@ TEST_P(FastPathsMatchTheReference, OverARandomSequence) {
     const int W = 173, H = 131;
     QImage fast = Noise(W, H);
     QImage slow = fast.copy();
+    QImage shown = fast.copy(); // the picture at the last check
     TCanvas canvas(&fast);
     Reference ref(&slow);
     std::mt19937 rng(c.seed);
@@ -234,8 +235,18 @@ TEST_P(FastPathsMatchTheReference, OverARandomSequence) {
             ref.LineTo(x, y);
         }
         if (op % 64 == 63 || op + 1 == c.operations) {
+            // What the canvas says it changed covers every pixel that did.
+            const TRect r = canvas.ChangedRect();
             canvas.Flush();
             ASSERT_EQ(FirstDifference(fast, slow), "") << "after operation " << op;
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    if (fast.pixel(x, y) == shown.pixel(x, y)) continue;
+                    ASSERT_TRUE(x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+                        << "(" << x << ", " << y << ") changed, not reported, after " << op;
+                }
+            }
+            shown = fast.copy();
         }
     }
 }
@@ -354,6 +365,7 @@ TEST(Canvas, AWidePenFromFarAwayDrawsItsVisiblePart) {
     QImage fast(W, H, QImage::Format_RGB32);
     fast.fill(qRgb(0, 0, 0));
     QImage slow = fast.copy();
+    QImage shown = fast.copy(); // the picture at the last check
     TCanvas canvas(&fast);
     canvas.SetROP2(R2_XORPEN);
     canvas.Pen = TPen{RGB(255, 255, 0), psSolid, 2};

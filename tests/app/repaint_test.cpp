@@ -1,0 +1,144 @@
+// What the window shows and how much of it is painted again: the start-up
+// picture is drawn once into a bitmap made once, and a drag or a key move
+// repaints only the part of the image it changed, while the screen keeps
+// showing exactly the bitmap.
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QStatusBar>
+#include <ostream>
+#include <vector>
+
+#include "tests/app/window_fixture.h"
+
+namespace {
+
+// The rectangles of every paint of a widget.
+class PaintRecorder : public QObject {
+  public:
+    explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
+    std::vector<QRect> Rects;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) Rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+        return false;
+    }
+};
+
+bool Same(const QImage& a, const QImage& b) {
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(WindowTest, StartUpDrawsOnePictureIntoOneBitmap) {
+    Store("Window", "20 20 700 520");
+    TMainForm& f = Create();
+    QImage* bitmap = f.GraphCanvas->Bitmap();
+    const uchar* bits = bitmap->constBits();
+    ASSERT_EQ(bitmap->width(), f.GraphCanvas->ClientWidth());
+    ASSERT_EQ(bitmap->height(), f.GraphCanvas->ClientHeight());
+    // A mark the constructor's picture does not have: a second drawing
+    // before the window shows would clear it away.
+    const QPoint mark(bitmap->width() - 1, bitmap->height() - 1);
+    bitmap->setPixel(mark, qRgb(255, 0, 255));
+
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage screen = Screen();
+    EXPECT_EQ(f.GraphCanvas->Bitmap()->constBits(), bits) << "the bitmap was made again";
+    EXPECT_EQ(f.GraphCanvas->Bitmap()->pixel(mark), qRgb(255, 0, 255)) << "drawn again";
+    EXPECT_EQ(screen.pixel(mark), qRgb(255, 0, 255)) << "the first picture is not the one shown";
+}
+
+struct MoveCase {
+    const char* name;
+    void (*move)(TMainForm& f, QWidget* image, QPoint cursor);
+};
+
+std::ostream& operator<<(std::ostream& os, const MoveCase& c) {
+    return os << c.name;
+}
+
+class SmallRepaints : public WindowTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(SmallRepaints, LeaveTheScreenEqualToTheBitmap) {
+    TMainForm& f = CreateShown();
+    ASSERT_TRUE(Same(Screen(), Bitmap()));
+    FloatPoint at;
+    Draw2D.WorldToDevice(at, Chart.CursorPoint);
+    PaintRecorder painted(Image());
+    GetParam().move(f, Image(), QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+    QApplication::processEvents();
+
+    ASSERT_FALSE(painted.Rects.empty()) << "the move never reached the screen";
+    const int whole = Image()->width() * Image()->height();
+    for (const QRect& r : painted.Rects)
+        EXPECT_LT(r.width() * r.height(), whole / 8)
+            << "a repaint of " << r.width() << " x " << r.height();
+    EXPECT_TRUE(Same(Screen(), Bitmap())) << "the screen does not show the bitmap";
+    // And what the XOR moves left behind is the chart drawn afresh.
+    const QImage moved = Bitmap();
+    Draw2D.Redraw(1);
+    EXPECT_TRUE(Same(moved, Bitmap()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, SmallRepaints,
+    ::testing::Values(MoveCase{"CursorDrag",
+                               [](TMainForm&, QWidget* image, QPoint cursor) {
+                                   QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, cursor);
+                                   for (int step = 1; step <= 6; ++step) {
+                                       QTest::mouseMove(image,
+                                                        cursor + QPoint(7 * step, -4 * step));
+                                       QApplication::processEvents();
+                                   }
+                                   QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier,
+                                                       cursor + QPoint(42, -24));
+                               }},
+                      MoveCase{"ArrowKeys",
+                               [](TMainForm& f, QWidget*, QPoint) {
+                                   f.HiddenText->setFocus();
+                                   for (Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right}) {
+                                       QTest::keyClick(f.focusWidget(), k);
+                                       QApplication::processEvents();
+                                   }
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, AFullRedrawIsOnTheScreenWhenItReturns) {
+    TMainForm& f = CreateShown();
+    f.ZoomInButtonClick(); // redraws, and shows the picture at once
+    const QPoint at = Image()->mapTo(&f, QPoint(0, 0));
+    const QImage screen =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(f.winId(), at.x(), at.y(), Image()->width(), Image()->height())
+            .toImage();
+    EXPECT_TRUE(Same(screen, Bitmap()));
+}
+
+TEST_F(WindowTest, APointerMovePaintsNothingUntilTheEventLoopRuns) {
+    // The status text and the comfort values change at every step of a
+    // drag; painting them at once would paint everything else pending too.
+    TMainForm& f = CreateShown();
+    FloatPoint at;
+    Draw2D.WorldToDevice(at, Chart.CursorPoint);
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    f.ProcessMouseDown(TMouseButton::Left, 0, x, y);
+    QApplication::processEvents();
+    PaintRecorder image(Image());
+    PaintRecorder status(f.StatusBar);
+    for (QWidget* w : f.StatusBar->findChildren<QWidget*>())
+        w->installEventFilter(&status);
+    f.ProcessMouseMove(ssLeft, x + 9, y - 5);
+    EXPECT_TRUE(image.Rects.empty());
+    EXPECT_TRUE(status.Rects.empty());
+    QApplication::processEvents();
+    EXPECT_FALSE(image.Rects.empty());
+    EXPECT_FALSE(status.Rects.empty());
+    EXPECT_EQ(f.StatusText().rfind(" Cursor: DB ", 0), 0u);
+    f.ProcessMouseUp(TMouseButton::Left, 0, x + 9, y - 5);
+}
