@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -25,12 +26,17 @@ TMainForm* gForm = nullptr;
 // draws the fitted default chart there.
 void SizeImage(int w, int h) {
     TMainForm& form = *gForm;
-    for (int i = 0; i < 4; ++i) {
-        const int dw = w - form.GraphCanvas->ClientWidth();
-        const int dh = h - form.GraphCanvas->ClientHeight();
-        if (dw == 0 && dh == 0) break;
-        form.resize(form.width() + dw, form.height() + dh);
-        QApplication::processEvents();
+    // The window system answers a resize asynchronously: each step waits for
+    // the image to follow.
+    for (int i = 0; i < 8; ++i) {
+        const QSize image(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight());
+        if (image == QSize(w, h)) break;
+        form.resize(form.width() + w - image.width(), form.height() + h - image.height());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 &&
+               QSize(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight()) == image)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     Chart.SetRanges(0.0f, 0.0f, 50.0f, 35.0f);
     Chart.Nodes.Count = 0;
