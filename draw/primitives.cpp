@@ -169,29 +169,59 @@ void DrawGridLines(Draw2DClass& surface, std::uint8_t flags, float min, float ma
     const float start = min >= 0.0f ? min : std::trunc(min / step) * step;
     if (!GridStepAdvances(start, max, step)) return;
     char label[80];
-    // Over a range far wider than the device many lines fall on the same
-    // pixels; in copy mode drawing one again changes nothing, so it is left out.
-    const bool repeatChangesNothing = surface.Canvas->GetROP2() == R2_COPYPEN;
-    bool drawn = false;
-    int last[4] = {0, 0, 0, 0};
-    for (float v = start; v <= max; v = v + step) {
-        FloatPoint a, b, r, s;
+    // The truncated device ends of the line at v.
+    struct Pixels {
+        int at[4];
+        bool operator==(const Pixels&) const = default;
+    };
+    auto pixelsOf = [&](float v, FloatPoint& r, FloatPoint& s) {
+        FloatPoint a, b;
         ends(v, a, b);
         surface.WorldToDevice(r, a);
         surface.WorldToDevice(s, b);
-        const int line[4] = {TruncToInt(r.x), TruncToInt(r.y), TruncToInt(s.x), TruncToInt(s.y)};
-        if (!(repeatChangesNothing && drawn && std::equal(line, line + 4, last))) {
+        return Pixels{{TruncToInt(r.x), TruncToInt(r.y), TruncToInt(s.x), TruncToInt(s.y)}};
+    };
+    // Over a range far wider than the device many lines fall on the same
+    // pixels; in copy mode drawing one again changes nothing, so it is left out.
+    const bool repeatChangesNothing = surface.Canvas->GetROP2() == R2_COPYPEN;
+    const bool labels = !(flags & 4);
+    bool drawn = false;
+    Pixels last{};
+    for (float v = start; v <= max; v = v + step) {
+        FloatPoint r, s;
+        const Pixels line = pixelsOf(v, r, s);
+        const bool fresh = !(repeatChangesNothing && drawn && line == last);
+        if (fresh) {
             surface.MoveToDevice(r.x, r.y);
             surface.LineToDevice(s.x, s.y);
-            std::copy(line, line + 4, last);
+            last = line;
             drawn = true;
         }
-        if (!(flags & 4) && ((flags & 2) || v > start)) {
+        if (labels && ((flags & 2) || v > start)) {
             label[0] = '\0';
             if (format) std::snprintf(label, sizeof label, format, static_cast<double>(v));
             surface.Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y + labelDy), label);
         }
         if (!(v + step > v)) break; // the last guard against a stuck value
+        if (!fresh || labels || !repeatChangesNothing) continue;
+        // Without labels, whole runs of values on the pixels just drawn are
+        // passed over: the device position never moves back as v grows, so
+        // when the value n steps on still lands there, every value between
+        // does too. The values are summed as the loop sums them.
+        for (int n : {1024, 128, 16, 2}) {
+            for (;;) {
+                float probe = v;
+                int k = 0;
+                for (; k < n; ++k) {
+                    const float next = probe + step;
+                    if (!(next <= max) || !(next > probe)) break;
+                    probe = next;
+                }
+                FloatPoint pr, ps;
+                if (k < n || !(pixelsOf(probe, pr, ps) == last)) break;
+                v = probe;
+            }
+        }
     }
 }
 } // namespace
