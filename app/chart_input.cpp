@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "app/main_form.h"
@@ -69,10 +70,11 @@ void TMainForm::ProcessMouseUp(TMouseButton button, int, int x, int y) {
             Draw2D.Redraw(1);
         } else {
             // A click that did not move the view: the hit test makes a node
-            // under the pointer current. The node and chart menus that open
-            // at (GraphPanel's position + x, y) on the screen, by DragMode,
-            // are not part of the program yet.
+            // under the pointer current, and the node menu opens on a node,
+            // the chart menu anywhere else.
             Chart.MouseDown(x, y, 0);
+            const QPoint at = mapToGlobal(GraphPanel->pos() + QPoint(x, y));
+            (Chart.DragMode == 3 ? PtsMenu : NodesMenu)->popup(at);
         }
     } else if (button == TMouseButton::Left && Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseUp();
@@ -125,9 +127,13 @@ void TMainForm::HandleKeyDown(int key, int shift) {
     // Other keys belong to the chart only while its edit has the keyboard;
     // otherwise the focused control (the grid, a slider) has them alone.
     if (focusWidget() != HiddenText) return;
-    // Enter opens the node editor (with nodes, or with Ctrl or Shift held)
-    // or else the chart settings dialog; neither dialog exists yet.
-    if (key == VK_RETURN) return;
+    if (key == VK_RETURN) {
+        if (Chart.Nodes.Count > 0 || (shift & (ssCtrl | ssShift)))
+            EditNodeEvent();
+        else
+            SetupButtonClick();
+        return;
+    }
     const int fine = (shift & ssShift) ? 1 : 0;
     if (shift & ssCtrl) {
         Draw2D.ViewKeyDown(key, fine);
@@ -136,10 +142,21 @@ void TMainForm::HandleKeyDown(int key, int shift) {
     }
 }
 
-void TMainForm::HandleKeyUp(int, int) {
+void TMainForm::HandleKeyUp(int key, int shift) {
     // Node numbers are drawn only by a full picture, so every key release
     // redraws while nodes exist (key moves redraw in XOR alone).
-    if (Chart.Nodes.Count > 0) Draw2D.Redraw(1);
+    if (Chart.Nodes.Count > 0) {
+        Draw2D.Redraw(1);
+        return;
+    }
+    // The process diagrams are built around the cursor. An arrow key moves
+    // the cursor in XOR alone, so at its release the diagram is drawn again
+    // at the new place, as at the end of a drag. (With Ctrl the arrows pan
+    // the view, which draws everything anyway.)
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    const bool cursorKey = arrow && !(shift & ssCtrl);
+    if (cursorKey && Chart.Highlight >= 8 && Chart.Highlight <= 11 && focusWidget() == HiddenText)
+        Draw2D.Redraw(1);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

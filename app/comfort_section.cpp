@@ -17,6 +17,7 @@
 #include "draw/truncate.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void FormatVote(char* text, int size, float vote) {
     std::snprintf(digits, sizeof digits, "%.1e", static_cast<double>(vote));
     const double rounded = std::atof(digits);
     if (std::fabs(rounded) < 100.0)
-        std::snprintf(text, size, "%.2f", rounded);
+        FormatShown(text, static_cast<std::size_t>(size), "%.2f", rounded);
     else
-        std::snprintf(text, size, "%.2G", rounded);
+        FormatShown(text, static_cast<std::size_t>(size), "%.2G", rounded);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/keys.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ int OverlayOfRow(int row) {
 
 void Fill(StringGrid* grid, int row, const char* format, double value) {
     char text[CellSize];
-    std::snprintf(text, sizeof text, format, value);
+    FormatShown(text, sizeof text, format, value);
     grid->SetCell(1, row, text);
 }
 
 void Fill(StringGrid* grid, int row, const char* format, double a, double b) {
     char text[CellSize];
-    std::snprintf(text, sizeof text, format, a, b);
+    FormatShown(text, sizeof text, format, a, b);
     grid->SetCell(1, row, text);
 }
 
@@ -99,11 +100,6 @@ void TMainForm::ShowNodeData(PsychChartClass*, int index, float dryBulb, float a
     FillState(DisplayGrid, node);
 }
 
-void TMainForm::RequestHighlight(int type) {
-    // Only the request is set: the overlay is drawn by the next full picture.
-    Chart.HighlightRequest = type;
-}
-
 void TMainForm::DisplayGridClick() {
     const int row = DisplayGrid->Row();
     if (row == LastGridRow) return;
@@ -112,7 +108,8 @@ void TMainForm::DisplayGridClick() {
     LastGridRow = row;
     // The new selection shows before the chart is drawn.
     DisplayGrid->repaint();
-    RequestHighlight(overlay);
+    // The row of the overlay already shown switches it off for the moment.
+    Chart.SetHighlight(overlay);
     // A timer already running is not restarted: it still fires 750 ms after
     // the first of several quick row changes.
     if (!TimerHilite->isActive()) TimerHilite->start();
@@ -121,7 +118,7 @@ void TMainForm::DisplayGridClick() {
 
 void TMainForm::TimerHiliteTimer() {
     TimerHilite->stop();
-    RequestHighlight(SavedHighlight);
+    Chart.SetHighlight(SavedHighlight);
     Draw2D.Redraw(1);
 }
 

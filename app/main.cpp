@@ -4,7 +4,9 @@
 #include <exception>
 #include <memory>
 
+#include "app/graph_form.h"
 #include "app/main_form.h"
+#include "app/nodes_form.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Hygrodesk"));
     try {
         auto form = std::make_unique<TMainForm>();
+        new TGraphForm(form.get());
+        new TNodesForm(form.get());
         QApplication::setWindowIcon(form->windowIcon());
         form->show();
         QApplication::exec();

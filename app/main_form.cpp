@@ -143,6 +143,7 @@ void TMainForm::BindHandlers() {
     DisplayGrid->OnClick = [this] { DisplayGridClick(); };
     DisplayGrid->OnKeyDown = [this](int key, int shift) { DisplayGridKeyDown(key, shift); };
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
+    BuildCommands();
 }
 
 void TMainForm::FitImageToPanel() {

@@ -8,11 +8,14 @@
 #include "platform/image.h"
 
 class Draw2DClass;
+class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -175,6 +178,65 @@ class TMainForm : public QWidget, public ChartHost {
 
     QTimer* TimerHilite = nullptr;
 
+    // ---- Chart commands: the three pop-up menus and their handlers, the
+    // node commands and the two dialogs (menus.cpp). Every command ends with
+    // a full drawing, except opening a menu and a cancelled question or
+    // settings dialog.
+    void SettingsButtonClick();
+    // Mouse down on the "Menu " button: the right button opens the menu too.
+    void HandleSettingsButtonClick(TMouseButton button, int shift, int x, int y);
+    // The overlay of the item's Tag; the radio checks then show the overlay
+    // the chart draws (none when the choice switched the shown one off).
+    void HighlightEvent(QAction* sender);
+    void RelativeValues();
+    void InsertNodeEvent();
+    void DeleteNodeEvent();
+    void AddNodeEvent();
+    void EditNodeEvent();
+    void ClearNodes();
+    void SetupButtonClick();
+    // The checks of the thirteen overlay items from the overlay drawn.
+    void ShowHighlightChecks();
+    // Where the "Menu " button opens its menu: 2 pixels left of the
+    // button's lower left corner, on the screen.
+    QPoint SettingsMenuPoint() const;
+
+    QMenu* HighlightMenu = nullptr;
+    QAction* MenuItemRelative1 = nullptr;
+    QAction* MenuItemDBT = nullptr;
+    QAction* MenuItemRH = nullptr;
+    QAction* MenuItemAH = nullptr;
+    QAction* MenuItemSV = nullptr;
+    QAction* MenuItemEnthalpy = nullptr;
+    QAction* MenuItemVP = nullptr;
+    QAction* MenuItemWBT = nullptr;
+    QAction* MenuItemHeatingandCooling = nullptr;
+    QAction* MenuItemDewPoint = nullptr;
+    QAction* MenuItemAdiabatic = nullptr;
+    QAction* MenuItemMixing = nullptr;
+    QAction* MenuItemClimate = nullptr;
+    QAction* MenuItemCooling = nullptr;
+    QAction* MenuItemEditNodes = nullptr;
+    QAction* MenuItemAddNode = nullptr;
+    QAction* MenuItemClearNodes = nullptr;
+    QAction* MenuItemEditGraph = nullptr;
+    QActionGroup* HighlightGroup = nullptr; // the thirteen overlay items
+
+    QMenu* PtsMenu = nullptr; // right click on a node
+    QAction* MenuItemInsert = nullptr;
+    QAction* MenuItemDelete = nullptr;
+    QAction* MenuItemEdit = nullptr;
+    QAction* ClearNodes1 = nullptr;
+    QAction* MenuItemEditGraph1 = nullptr;
+
+    QMenu* NodesMenu = nullptr; // right click elsewhere on the chart
+    QAction* ZoomtoFit1 = nullptr;
+    QAction* MenuItemRelative2 = nullptr;
+    QAction* MenuItemAddNode1 = nullptr;
+    QAction* MenuItemEditNode1 = nullptr;
+    QAction* ClearAllNodes1 = nullptr;
+    QAction* MenuItemEditGraph2 = nullptr;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -193,8 +255,9 @@ class TMainForm : public QWidget, public ChartHost {
     void BindHandlers();
     // The image fills GraphPanel inside its bevel.
     void FitImageToPanel();
-    // Asks the chart for a teaching overlay.
-    void RequestHighlight(int type);
+    // The three pop-up menus, and the buttons that lead to them and to the
+    // settings dialog (menus.cpp).
+    void BuildCommands();
 
     QLabel* statusText_ = nullptr;
 

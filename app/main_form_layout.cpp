@@ -287,8 +287,6 @@ void TMainForm::BuildToolBand(QWidget* parent) {
     for (QToolButton* b :
          {LogoButton, OpenButton, SaveButton, SaveAsButton, PrintButton, ClipBdButton, HelpButton})
         b->setEnabled(false);
-    // Nor is the overlay menu.
-    SettingsButton->setEnabled(false);
     tools->addStretch(1);
     rows->addWidget(Panel1);
 
@@ -489,8 +487,6 @@ void TMainForm::BuildViewButtons(QWidget* parent) {
     FitButton = ViewButton(ButtonPanel, "FitButton", "Zoom to fit", "fit", 28);
     ZoomOutButton = ViewButton(ButtonPanel, "ZoomOutButton", "Zoom out", "zoom_out", 28);
     SetupButton = ViewButton(ButtonPanel, "SetupButton", "Edit graph settings", "setup", 27);
-    // The chart settings dialog is not part of the program yet.
-    SetupButton->setEnabled(false);
     for (QToolButton* b : {ZoomInButton, FitButton, ZoomOutButton, SetupButton})
         h->addWidget(b);
 }

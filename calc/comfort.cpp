@@ -14,11 +14,15 @@ void Clamp(float& value, float low, float high) {
         value = high;
 }
 
-// The vapour-pressure formula has its pole at -235 degrees C and overflows just
-// below it; colder air temperatures take the vapour pressure of this one,
-// which is zero for all practical purposes (the same floor as the moist-air
-// relations).
-constexpr float LowestVapourTemperature = -200.0f;
+// The air temperatures the model computes with. The vapour-pressure formula
+// has its pole at -235 degrees C and overflows just below it (the floor is
+// that of the moist-air relations), and a thousand degrees from the comfort
+// range the clothing iteration overflows single precision and the vote comes
+// out NaN. Air beyond these limits is computed as air at the nearer limit:
+// for a vote far off the scale either way, and a PPD of 100. The record
+// keeps its own air temperature.
+constexpr float LowestAirTemperature = -200.0f;
+constexpr float HighestAirTemperature = 200.0f;
 
 } // namespace
 
@@ -32,11 +36,11 @@ int ComputePMV(ComfortConditions& c) {
     Clamp(c.Met, 0, 4);
     Clamp(c.Vel, 0, 2);
     Clamp(c.Mrt, -30, 70);
-    const float TA = c.AirTemp;
+    float TA = c.AirTemp;
+    Clamp(TA, LowestAirTemperature, HighestAirTemperature);
 
     // Vapour pressure of the air, Pa.
-    const float vapourTemp = TA < LowestVapourTemperature ? LowestVapourTemperature : TA;
-    const float PA = D(c.RelHumidity) * 10 * std::exp(16.6536 - 4030.183 / (D(vapourTemp) + 235));
+    const float PA = D(c.RelHumidity) * 10 * std::exp(16.6536 - 4030.183 / (D(TA) + 235));
     const float ICL = 0.155 * c.Clo; // m2 K/W
     const float M = 58.15 * c.Met;   // W/m2
     const float MW = M;              // no external work

@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "util/date_class.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -105,11 +106,10 @@ void PsychChartClass::Draw() {
         title.SetFont(14, true);
         title.Line("Human Comfort (ISO 7730-1993)");
         title.SetFont(8, false);
-        std::snprintf(text, sizeof text,
-                      "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0"
-                      "C",
-                      ComfortData.Clo, ComfortData.Met, ComfortData.Vel,
-                      TruncToInt(ComfortData.Mrt));
+        FormatShown(text, sizeof text,
+                    "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0"
+                    "C",
+                    ComfortData.Clo, ComfortData.Met, ComfortData.Vel, TruncToInt(ComfortData.Mrt));
         title.Line(text);
     } else if (ClimateDisplay != 0) {
         title.SetFont(14, true);

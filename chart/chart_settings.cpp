@@ -3,54 +3,58 @@
 // read with "." as the decimal separator: the application keeps the C
 // library's numeric locale at "C" whatever the desktop's locale.
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "chart/psych_chart.h"
+#include "util/number_text.h"
 #include "util/settings_tools.h"
 
 namespace {
 
 constexpr int ValueSize = 80;
 
-// A stored number enters the chart only when it was read and is finite:
-// sscanf reads "inf" and "nan" as numbers, and a range or step that is not
-// finite would make the picture meaningless.
-void Take(float& field, int fieldIndex, int fieldsRead, float value) {
-    if (fieldIndex < fieldsRead && std::isfinite(value)) field = value;
+// The line widths the chart settings dialog offers: Thin, Medium, Thick. A
+// stored width outside them would give markers the size of the width (a
+// width of 2^31 never finishes drawing one).
+constexpr int ThinnestLine = 1;
+constexpr int ThickestLine = 3;
+
+// Reads the value's numbers into the fields in order, as scanf would: the
+// first number that cannot be read, or that is not finite, ends the value,
+// and the fields from there on keep what they hold.
+int ReadFields(const char* text, float* const fields[], int count, const char** end = nullptr) {
+    float v[4];
+    const int read = ReadFiniteFloats(text, v, count, end);
+    for (int i = 0; i < read; ++i)
+        *fields[i] = v[i];
+    return read;
 }
 
 } // namespace
 
 int PsychChartClass::LoadSettings() {
     char text[ValueSize];
-    float v[4];
-    int read;
 
     ReadUserString("Cursor", text, "25.0  10.031  20.0  7.340", ValueSize);
-    read = std::sscanf(text, "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
-    Take(CursorPoint.x, 0, read, v[0]);
-    Take(CursorPoint.y, 1, read, v[1]);
-    Take(ArrowPoint.x, 2, read, v[2]);
-    Take(ArrowPoint.y, 3, read, v[3]);
+    float* const points[] = {&CursorPoint.x, &CursorPoint.y, &ArrowPoint.x, &ArrowPoint.y};
+    ReadFields(text, points, 4);
 
     // Stored without the limits of SetRanges; the main window fits the view later.
     ReadUserString("Graph", text, "0.0  50.0  0.0  35.0", ValueSize);
-    read = std::sscanf(text, "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
-    Take(TempMin, 0, read, v[0]);
-    Take(TempMax, 1, read, v[1]);
-    Take(HumidMin, 2, read, v[2]);
-    Take(HumidMax, 3, read, v[3]);
+    float* const ranges[] = {&TempMin, &TempMax, &HumidMin, &HumidMax};
+    ReadFields(text, ranges, 4);
 
     ReadUserString("Snap", text, "0.1  0.1  1", ValueSize);
+    float* const steps[] = {&SnapX, &SnapY};
+    const char* rest = text;
     int width = 0;
-    read = std::sscanf(text, "%f %f %d", &v[0], &v[1], &width);
-    Take(SnapX, 0, read, v[0]);
-    Take(SnapY, 1, read, v[1]);
-    if (read >= 3) LineWidth = width;
+    if (ReadFields(text, steps, 2, &rest) == 2 && ReadInt(rest, width))
+        LineWidth = std::clamp(width, ThinnestLine, ThickestLine);
 
     ReadUserString("Pressure", text, "101.365", ValueSize);
-    if (std::sscanf(text, "%f", &v[0]) == 1) SetPressure(v[0]);
+    float pressure = 0.0f;
+    if (ReadFiniteFloats(text, &pressure, 1) == 1) SetPressure(pressure);
     return 1;
 }
 

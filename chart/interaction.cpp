@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/keys.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ void SetStateAt(PsychroState& state, FloatPoint p) {
 
 void ShowStateStatus(const char* format, const PsychroState& state) {
     char text[80];
-    std::snprintf(text, sizeof text, format, state.DryBulb, state.WetBulb, state.RelHumidity,
-                  state.AbsHumidity);
+    FormatShown(text, sizeof text, format, state.DryBulb, state.WetBulb, state.RelHumidity,
+                state.AbsHumidity);
     Host().SetStatusText(text);
 }
 
@@ -92,29 +93,30 @@ void PsychChartClass::DrawCursor(int invert) {
     Draw2D.SetRasterOp(R2_COPYPEN);
 }
 
+float PsychChartClass::VerticalValueOf(const PsychroState& state, FloatPoint point) const {
+    if (VerticalUnits == 1) return point.y;
+    if (VerticalUnits == 2) return static_cast<float>(KPaPerGram * point.y);
+    return static_cast<float>(state.RelativeHumidityOf(point.x, point.y));
+}
+
+float PsychChartClass::MoistureFromVerticalValue(const PsychroState& state, float dryBulb,
+                                                 float value) const {
+    if (VerticalUnits == 1) return value;
+    if (VerticalUnits == 2) return static_cast<float>(value * GramsPerKPa);
+    return static_cast<float>(state.MoistureFromRH(dryBulb, value));
+}
+
 FloatPoint PsychChartClass::GetPointValue(int which) {
     const FloatPoint p = which == 1 ? ArrowPoint : CursorPoint;
     const PsychroState& state = which == 1 ? ArrowState : CursorState;
-    FloatPoint value(p.x, p.y);
-    if (VerticalUnits == 1)
-        value.y = p.y;
-    else if (VerticalUnits == 2)
-        value.y = static_cast<float>(KPaPerGram * p.y);
-    else
-        value.y = static_cast<float>(state.RelativeHumidityOf(p.x, p.y));
-    return value;
+    return FloatPoint(p.x, VerticalValueOf(state, p));
 }
 
 void PsychChartClass::SetPointValue(float dryBulb, float value, int which) {
     FloatPoint& p = which == 1 ? ArrowPoint : CursorPoint;
     const PsychroState& state = which == 1 ? ArrowState : CursorState;
     p.x = dryBulb;
-    if (VerticalUnits == 1)
-        p.y = value;
-    else if (VerticalUnits == 2)
-        p.y = static_cast<float>(value * GramsPerKPa);
-    else
-        p.y = static_cast<float>(state.MoistureFromRH(dryBulb, value));
+    p.y = MoistureFromVerticalValue(state, dryBulb, value);
 }
 
 void PsychChartClass::NormalisePoint(FloatPoint& point) {

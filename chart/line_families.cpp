@@ -12,6 +12,7 @@
 #include "draw/draw2d.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "util/number_text.h"
 
 const double VolumeLineTopTemps[7] = {6.85, 13.85, 20.2, 25.8, 30.85, 35.0, 39.2};
 
@@ -89,7 +90,7 @@ RHCurveEnd TraceRHCurve(float fraction, FloatPoint previous, float tempMin, floa
 void PsychChartClass::DrawLabel(FloatPoint at, int horizontal, int vertical, const char* format,
                                 double value) {
     char text[80];
-    std::snprintf(text, sizeof text, format, value);
+    FormatShown(text, sizeof text, format, value);
     Draw2D.TextAt(at, text, horizontal, vertical);
 }
 

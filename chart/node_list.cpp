@@ -1,8 +1,11 @@
 // The chart's node list: the chain of up to 24 points, its hit tests and its
 // XOR drawing. On screen the lines and markers are drawn with the XOR raster
 // operation, so drawing the list (or one node) a second time removes it; the
-// keys and drags rely on that to move a node without a full redraw.
+// keys and drags rely on that to move a node without a full redraw. The
+// numbers are plain text: a second drawing leaves them, and a deleted or
+// moved node's number stays where it was until the next full redraw.
 
+#include <cmath>
 #include <cstdio>
 
 #include "chart/chart_host.h"
@@ -35,6 +38,12 @@ void DrawSegment(const NodeList& list, int i) {
     Draw2D.Line(list.Node[i], list.Node[i - 1]);
 }
 
+// Points come from files and typed values too; a node that is not finite
+// would print as "nan" in the node table and has no place on the chart.
+bool IsFinitePoint(FloatPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 } // namespace
 
 int NodeList::IsValid(int index) const {
@@ -46,7 +55,7 @@ FloatPoint NodeList::GetNode(int index) const {
 }
 
 void NodeList::SetNode(int index, FloatPoint point) {
-    if (IsValid(index)) Node[index] = point;
+    if (IsValid(index) && IsFinitePoint(point)) Node[index] = point;
 }
 
 int NodeList::Add() {
@@ -58,8 +67,9 @@ int NodeList::Add() {
 }
 
 int NodeList::AddAt(FloatPoint point) {
-    // A full list drops the point; callers (the Insert key, the data file
-    // reader) do not report it.
+    // A full list drops the point, and so does a point that is not finite;
+    // callers (the Insert key, the data file reader) do not report it.
+    if (!IsFinitePoint(point)) return 1;
     if (Add() && IsValid(Current)) Node[Current] = point;
     return 1;
 }
@@ -185,8 +195,12 @@ int NodeList::Draw() {
     for (int i = 0; i < Count; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "%d", i + 1);
-        // Centred on the node, its top a quarter of a line below it.
+        // Centred on the node, its top a quarter of a line below it. Plain
+        // text, not XOR: a number stays white where it crosses a grey line,
+        // and the keys' second drawing leaves it in place.
+        Draw2D.SetRasterOp(R2_COPYPEN);
         Draw2D.TextAt(Node[i], number, 6, 0);
+        if (!metafile) Draw2D.SetRasterOp(R2_XORPEN);
         Draw2D.Marker(Node[i], i == Current ? 1 : 0, MarkerHalfSize());
     }
     Draw2D.SetRasterOp(R2_COPYPEN);

@@ -26,9 +26,9 @@ class NodeList {
 
     int IsValid(int index) const;              // 1 when 0 <= index < Count
     FloatPoint GetNode(int index) const;       // (0, 0) for an invalid index
-    void SetNode(int index, FloatPoint point); // only for a valid index
+    void SetNode(int index, FloatPoint point); // only a finite point, at a valid index
     int Add();                                 // appends the cursor point; 0 when full
-    int AddAt(FloatPoint point);               // always 1; a full list drops the point
+    int AddAt(FloatPoint point);               // always 1; drops the point when full or not finite
     int Insert();                              // duplicates the current node after itself
     int Delete();                              // removes the current node
     int Select(int index);                     // moves the inverted marker; always 1

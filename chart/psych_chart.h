@@ -3,6 +3,8 @@
 #include "chart/node_list.h"
 #include "draw/geometry.h"
 
+class PsychroState;
+
 // The psychrometric chart: axis ranges, display switches, teaching-overlay
 // selection, nodes, cursor and arrow points, the climate frequency grid, the
 // data readout text, the drag state and the snap steps. World points are
@@ -154,12 +156,32 @@ class PsychChartClass {
     void DragToPoint(FloatPoint point); // moves the picked item to the world point
     int MouseUp();                      // ends a drag; always 1
 
-    // Teaching overlays (highlight.cpp). SetHighlight asks for overlay type
-    // (0 none, 1 to 13) and returns 0 when it has already redrawn the chart,
-    // else 1; DrawHighlight draws overlay type, with highlight set also its
-    // status text. Both are filled in by the overlays' own change.
+    // The second coordinate of a point in VerticalUnits (relative humidity
+    // at the state's pressure, moisture content, or vapour pressure), and
+    // the moisture content of a dry bulb and such a value. GetPointValue,
+    // SetPointValue and the node editor share them.
+    float VerticalValueOf(const PsychroState& state, FloatPoint point) const;
+    float MoistureFromVerticalValue(const PsychroState& state, float dryBulb, float value) const;
+
+    // Teaching overlays (highlight.cpp).
+    // Asks for overlay type (0 none, 1 to 13; the overlay shown, asked for
+    // again, goes off) and switches the chart to the family an overlay of
+    // wet bulb, moisture, vapour pressure or enthalpy highlights. Returns 0
+    // when it has drawn the whole chart itself (leaving overlay 8 to 13, a
+    // family change, an overlay switched off), else 1: the caller's next
+    // drawing then takes the request.
     int SetHighlight(int type);
+    // Overlay type over the property lines: types 1 to 7 draw their family
+    // again in yellow (highlight is the families' flag), 8 to 11 the process
+    // diagrams around the cursor, 12 and 13 the zone diagrams. With highlight
+    // set the overlay's text goes to the status bar. Leaves a black solid pen
+    // of width 1; any other type draws nothing and changes nothing.
     void DrawHighlight(int type, int highlight);
+    // The climate classes by monthly maximum dry bulb (overlay 12) and the
+    // zones of the cooling methods (overlay 13), at fixed chart coordinates
+    // (zone_overlays.cpp).
+    void DrawClimateZones();
+    void DrawCoolingStrategies();
 
     // Comfort shading (comfort_shading.cpp): the chart area coloured by the
     // PMV of ComfortData's conditions; leaves ComfortData at the cursor's air.

@@ -11,6 +11,7 @@
 #include "calc/psychro_state.h"
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
+#include "util/number_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void SetFromPoint(PsychroState& state, FloatPoint& p) {
 // Lines are formatted into the block's fixed 80-character lines.
 template <typename... Values>
 void SetLine(PsychChartClass& chart, int line, const char* format, Values... values) {
-    std::snprintf(chart.TextLines[line], PsychChartClass::TextLineSize, format, values...);
+    FormatShown(chart.TextLines[line], PsychChartClass::TextLineSize, format, values...);
 }
 
 // The node table, shown while nodes are worked on (DragMode 3). Returns false

@@ -122,11 +122,12 @@ void Draw2DClass::DeviceToWorld(FloatPoint& out, int x, int y) const {
 
 namespace {
 // Nearest multiple of step, halves away from zero; steps of 1e-6 or less
-// leave the value alone.
+// leave the value alone. Values just below zero snap to zero itself, not to
+// a negative zero that the readouts would show as "-0.0".
 float SnapValue(float v, float step) {
-    if (!(static_cast<double>(step) > 1e-6)) return v;
+    if (!(static_cast<double>(step) > 1e-6)) return WithoutNegativeZero(v);
     const float half = v >= 0.0f ? step * 0.5f : -(step * 0.5f);
-    return std::trunc((v + half) / step) * step;
+    return WithoutNegativeZero(std::trunc((v + half) / step) * step);
 }
 } // namespace
 

@@ -165,8 +165,9 @@ void DrawGridLines(Draw2DClass& surface, std::uint8_t flags, float min, float ma
                    Ends ends, float labelDy, const char* format) {
     if (!(step > 0.0f)) return;
     // The minimum itself when it is not negative, else the multiple of the
-    // step at or to the right of it.
-    const float start = min >= 0.0f ? min : std::trunc(min / step) * step;
+    // step at or to the right of it; a minimum less than a step below zero
+    // starts at zero, labelled "0.0" rather than "-0.0".
+    const float start = WithoutNegativeZero(min >= 0.0f ? min : std::trunc(min / step) * step);
     if (!GridStepAdvances(start, max, step)) return;
     char label[80];
     // The truncated device ends of the line at v.

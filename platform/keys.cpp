@@ -4,10 +4,20 @@
 #include <Qt>
 #include <set>
 
+#include "platform/image.h"
+
 namespace {
 bool gOverride = false;
 std::set<int> gHeld;
 } // namespace
+
+int ShiftStateFromQt(int qtModifiers) {
+    int shift = 0;
+    if (qtModifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (qtModifiers & Qt::ControlModifier) shift |= ssCtrl;
+    if (qtModifiers & Qt::AltModifier) shift |= ssAlt;
+    return shift;
+}
 
 int VirtualKeyFromQt(int qtKey, bool keypad) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);

@@ -31,6 +31,8 @@ constexpr int VK_OEM_MINUS = 189;
 // The virtual-key code of a Qt key (Qt::Key value), 0 when it has none.
 // keypad tells a keypad plus or minus from the main block's.
 int VirtualKeyFromQt(int qtKey, bool keypad);
+// The ss* shift-state bits (platform/image.h) of Qt keyboard modifiers.
+int ShiftStateFromQt(int qtModifiers);
 
 // True while the key is held down now. Shift and Ctrl are asked of the
 // window system; tests fix the held keys with SetHeldKeysForTest.

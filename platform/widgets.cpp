@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/text.h"
@@ -60,4 +62,13 @@ void UpdateControl(TControl* c) {
 bool IsWindowStateNormal(const TForm* f) {
     if (!f) return false;
     return !(f->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+std::vector<TBounds> ScreenWorkAreas() {
+    std::vector<TBounds> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect r = screen->availableGeometry();
+        areas.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    return areas;
 }

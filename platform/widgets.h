@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ class QWidget;
 using TControl = QWidget;
 using TForm = QWidget;
 using TEdit = QWidget;
+
+// Modal results of a dialog, numbered as on the original desktop.
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
 
 struct TBounds {
     int Left = 0;
@@ -30,3 +35,8 @@ void UpdateControl(TControl* control);
 
 // True while the window is neither minimised nor maximised (nor full screen).
 bool IsWindowStateNormal(const TForm* form);
+
+// The part of each screen that windows may take (without the desktop's panels
+// and task bars), in the coordinates of window positions; none without a
+// screen.
+std::vector<TBounds> ScreenWorkAreas();

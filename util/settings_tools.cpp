@@ -1,8 +1,11 @@
 #include "util/settings_tools.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "util/formula_evaluator.h"
+#include "util/number_text.h"
 
 char SettingsKeyPath[SettingsKeyPathSize] = "SOFTWARE\\Quillfern\\Tools";
 
@@ -114,18 +118,29 @@ int IsKeyDown(int virtualKey) {
     return IsKeyHeld(virtualKey) ? 1 : 0;
 }
 
+namespace {
+// A typed value that is infinite (x/0 evaluates to +infinity) or beyond the
+// float range cannot be read: it would slip past every limit of the chart.
+bool IsFiniteFloat(double v) {
+    return std::isfinite(v) && std::fabs(v) <= FLT_MAX;
+}
+} // namespace
+
 float EvaluateEditText(const TEdit* edit) {
     std::string text = ControlText(edit);
     // Evaluate upper-cases a successful text in place; the edit keeps its own.
     std::string work = text;
-    float value = static_cast<float>(Evaluator.Evaluate(work.data()));
-    if (Evaluator.Error != EvaluatorOk) value = static_cast<float>(LeadingNumber(text.c_str()));
-    return value;
+    double value = Evaluator.Evaluate(work.data());
+    if (Evaluator.Error != EvaluatorOk || !IsFiniteFloat(value)) {
+        value = LeadingNumber(text.c_str());
+        if (!IsFiniteFloat(value)) value = 0.0;
+    }
+    return static_cast<float>(value);
 }
 
 void SetControlValueText(TControl* control, const char* format, float value) {
     char text[80];
-    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    FormatShown(text, sizeof text, format, static_cast<double>(value));
     SetControlText(control, text);
     UpdateControl(control);
 }
@@ -180,15 +195,49 @@ int SaveWindowBounds(const char* name, const TForm* form) {
     return WriteUserString(name, text);
 }
 
-int RestoreWindowBounds(const char* name, TForm* form, const char* defaultText) {
-    char text[260];
-    ReadUserString(name, text, defaultText, sizeof text);
-    TBounds current = ControlBounds(form);
+int WindowFitsScreens(const TBounds& bounds, const std::vector<TBounds>& screens) {
+    if (screens.empty()) return 0;
+    // In 64 bits: a stored left of 2^31 - 1 plus a width overflows an int.
+    using Wide = long long;
+    const Wide left = bounds.Left, top = bounds.Top;
+    const Wide right = left + bounds.Width, bottom = top + bounds.Height;
+    Wide deskLeft = LLONG_MAX, deskTop = LLONG_MAX, deskRight = LLONG_MIN, deskBottom = LLONG_MIN;
+    bool visible = false;
+    for (const TBounds& s : screens) {
+        const Wide sl = s.Left, st = s.Top, sr = sl + s.Width, sb = st + s.Height;
+        deskLeft = std::min(deskLeft, sl);
+        deskTop = std::min(deskTop, st);
+        deskRight = std::max(deskRight, sr);
+        deskBottom = std::max(deskBottom, sb);
+        if (left < sr && right > sl && top < sb && bottom > st) visible = true;
+    }
+    return visible && bounds.Width <= deskRight - deskLeft && bounds.Height <= deskBottom - deskTop
+               ? 1
+               : 0;
+}
+
+namespace {
+// The bounds of the text's fields; fields not given, and a width or height
+// below 1, keep the form's own.
+TBounds BoundsFrom(const char* text, const TBounds& current) {
     TBounds bounds = current;
     int* fields[4] = {&bounds.Left, &bounds.Top, &bounds.Width, &bounds.Height};
     ReadBounds(text, fields);
     if (bounds.Width < 1) bounds.Width = current.Width;
     if (bounds.Height < 1) bounds.Height = current.Height;
+    return bounds;
+}
+} // namespace
+
+int RestoreWindowBounds(const char* name, TForm* form, const char* defaultText) {
+    char text[260];
+    ReadUserString(name, text, defaultText, sizeof text);
+    const TBounds current = ControlBounds(form);
+    TBounds bounds = BoundsFrom(text, current);
+    // Stored bounds from a screen that is gone, or ones no desktop could
+    // hold (a window of 10^8 pixels takes seconds per key), give way to the
+    // default ones.
+    if (!WindowFitsScreens(bounds, ScreenWorkAreas())) bounds = BoundsFrom(defaultText, current);
     SetControlBounds(form, bounds);
     return 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/widgets.h"
 
 // Settings, window and file helpers shared by the chart and the windows.
@@ -16,8 +18,9 @@ constexpr int FileBufferSize = 256;
 // 1 while the key (a VK_ code of platform/keys.h) is held, else 0.
 int IsKeyDown(int virtualKey);
 
-// The edit's text evaluated as a formula; when that fails, the text's leading
-// decimal number ("25C" gives 25, "1,5" gives 1), or 0 when there is none.
+// The edit's text evaluated as a formula; when that fails or gives no finite
+// float ("1/0" is +infinity), the text's leading decimal number ("25C" gives
+// 25, "1,5" gives 1), or 0 when there is none or it is not finite either.
 float EvaluateEditText(const TEdit* edit);
 
 // Formats the value with the printf format (as a double, at most 79
@@ -45,8 +48,12 @@ int WriteUserString(const char* name, const char* text);
 int SaveWindowBounds(const char* name, const TForm* form);
 // Applies the stored bounds (defaultText when none are stored); a missing
 // field keeps the form's own value, as does a width or height below 1.
-// Always 1.
+// Bounds that do not fit the screens there are (WindowFitsScreens) give way
+// to defaultText. Always 1.
 int RestoreWindowBounds(const char* name, TForm* form, const char* defaultText);
+// 1 when a window of these bounds is at least partly on one of the screens'
+// work areas and no wider or higher than the desktop they make up together.
+int WindowFitsScreens(const TBounds& bounds, const std::vector<TBounds>& screens);
 
 // The desktop's open (mode 0, the file must exist) or save dialog (mode 2: no
 // options; other modes: ask before overwriting). filter is pairs of

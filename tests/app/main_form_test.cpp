@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,9 +192,10 @@ TEST_F(MainFormTest, StartsInItsStartState) {
 
     // The commands of later parts of the program are laid out but disabled.
     for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton, f.PrintButton,
-                           f.SettingsButton, f.ClipBdButton, f.HelpButton, f.SetupButton})
+                           f.ClipBdButton, f.HelpButton})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QToolButton* b : {f.ZoomInButton, f.FitButton, f.ZoomOutButton})
+    for (QToolButton* b :
+         {f.ZoomInButton, f.FitButton, f.ZoomOutButton, f.SettingsButton, f.SetupButton})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
@@ -359,18 +361,20 @@ TEST_F(MainFormTest, ShiftRightDragZooms) {
 }
 
 // A right click that does not move the view asks the chart what lies under
-// the pointer, and makes a node found there current.
+// the pointer, makes a node found there current, and opens the node menu on
+// a node, the chart menu anywhere else.
 TEST_F(MainFormTest, RightClickWithoutMovingHitTests) {
     struct Case {
         const char* name;
         FloatPoint at;
         int dragMode;
         int current;
+        bool nodeMenu;
     };
     const Case cases[] = {
-        {"cursor", FloatPoint(25.0f, 10.031f), 1, 1},
-        {"first node", FloatPoint(10.0f, 5.0f), 3, 0},
-        {"empty chart", FloatPoint(40.0f, 3.0f), 0, 1},
+        {"cursor", FloatPoint(25.0f, 10.031f), 1, 1, false},
+        {"first node", FloatPoint(10.0f, 5.0f), 3, 0, true},
+        {"empty chart", FloatPoint(40.0f, 3.0f), 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +391,9 @@ TEST_F(MainFormTest, RightClickWithoutMovingHitTests) {
         EXPECT_EQ(Chart.Nodes.Current, c.current);
         EXPECT_FLOAT_EQ(Chart.CursorPoint.x, cursor.x);
         EXPECT_EQ(Draw2D.MouseState.Word, 0);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QMenu* menu = c.nodeMenu ? form_->PtsMenu : form_->NodesMenu;
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        menu->close();
         form_.reset();
     }
 }
@@ -558,7 +564,7 @@ TEST_F(MainFormTest, FillsWriteTheirFormats) {
 TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     TMainForm& f = CreateShown();
     // An overlay chosen before (from the menu, once there is one) is shown.
-    Chart.HighlightRequest = 3;
+    Chart.SetHighlight(3);
     Draw2D.Redraw(1);
     ASSERT_EQ(Chart.GetHighlight(), 3);
 

@@ -122,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckValue{"ASHRAE55-2017-8", 24.7f, 24.7f, 0.1f, 16, 1.1f, 0.5f, -0.49f, 9.9f}));
 
 // The vapour-pressure formula divides by zero at -235 degrees C and
-// overflows just below it; colder air takes the vapour pressure of the
-// model's lowest temperature. Nothing may come out infinite or NaN, and the
-// air temperature itself stays as given.
+// overflows just below it, and far colder air overflows the clothing
+// iteration; such air is computed as air at the model's lowest temperature.
+// Nothing may come out infinite or NaN (the comfort panel would show "NAN"),
+// and the air temperature itself stays as given.
 class PmvBelowTheModel : public ::testing::TestWithParam<float> {};
 
 TEST_P(PmvBelowTheModel, StaysFinite) {
@@ -139,7 +140,33 @@ TEST_P(PmvBelowTheModel, StaysFinite) {
 
 INSTANTIATE_TEST_SUITE_P(AirTemperatures, PmvBelowTheModel,
                          ::testing::Values(-200.5f, -229.8f, -234.99f, -235.0f, -235.01f, -238.0f,
-                                           -240.8f, -241.0f, -300.0f, -1000.0f));
+                                           -240.8f, -241.0f, -300.0f, -1000.0f, -1e4f, -1e30f,
+                                           -std::numeric_limits<float>::infinity()));
+
+// Far hotter air than any chart shows overflows the iteration the same way.
+class PmvAboveTheModel : public ::testing::TestWithParam<float> {};
+
+TEST_P(PmvAboveTheModel, StaysFinite) {
+    const float airTemp = GetParam();
+    ComfortConditions record = Conditions(1.0f, 1.5f, airTemp, 25, 0.5f, 50);
+    ComputePMV(record);
+    EXPECT_TRUE(std::isfinite(record.PMV)) << airTemp;
+    EXPECT_GT(record.PMV, 3);
+    EXPECT_EQ(record.PPD, 100);
+    EXPECT_EQ(record.AirTemp, airTemp);
+}
+
+INSTANTIATE_TEST_SUITE_P(AirTemperatures, PmvAboveTheModel,
+                         ::testing::Values(250.0f, 1000.0f, 1e4f, 1e30f,
+                                           std::numeric_limits<float>::infinity()));
+
+TEST(PmvAirTemperature, NotANumberGivesAFiniteVote) {
+    ComfortConditions record =
+        Conditions(1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN(), 25, 0.5f, 50);
+    ComputePMV(record);
+    EXPECT_TRUE(std::isfinite(record.PMV));
+    EXPECT_TRUE(std::isfinite(record.PPD));
+}
 
 TEST(ComfortData, IsZeroUntilTheProgramSetsIt) {
     EXPECT_EQ(ComfortData.Clo, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -159,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct RoundTripCase {
     double pressure, dryBulb, absHumidity;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.pressure << " kPa, " << c.dryBulb << " C, " << c.absHumidity << " g/kg";
+}
 
 class SetRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -83,6 +85,10 @@ struct PressureCase {
     int kept;
 };
 
+void PrintTo(const PressureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SetPressure : public ::testing::TestWithParam<PressureCase> {
   protected:
     void SetUp() override { InitChartUnit(); }
@@ -127,6 +133,10 @@ struct RangesCase {
     float stored[4]; // the same order, as GetRanges gives them
     float world[4];  // Draw2D: WorldMin.x, WorldMin.y, WorldMax.x, WorldMax.y
 };
+
+void PrintTo(const RangesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SetRanges : public ::testing::TestWithParam<RangesCase> {
   protected:

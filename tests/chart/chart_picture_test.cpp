@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +40,10 @@ struct TitleCase {
     int metafile;
     std::vector<TitleLine> lines; // in metafile output followed by the readout block
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TitleBlock : public ::testing::TestWithParam<TitleCase> {
   protected:

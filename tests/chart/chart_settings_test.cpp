@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "calc/psychro_state.h"
@@ -12,18 +14,41 @@
 
 namespace {
 
-// Settings live in a private configuration folder for the whole test binary,
-// under a key path of their own that each test starts without.
+// Settings live in a private configuration folder for each test suite,
+// removed with everything in it when the suite ends, under a key path of
+// their own that each test starts without.
 class ChartSettings : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        static char folder[] = "/tmp/hygrodesk-chart-settings-XXXXXX";
-        static bool made = false;
-        if (!made) {
-            ASSERT_NE(mkdtemp(folder), nullptr);
-            setenv("XDG_CONFIG_HOME", folder, 1);
-            made = true;
-        }
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        HadConfigHome() = old != nullptr;
+        OldConfigHome() = old ? old : "";
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hygrodesk-chart-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder() = pattern;
+        setenv("XDG_CONFIG_HOME", Folder().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        if (HadConfigHome())
+            setenv("XDG_CONFIG_HOME", OldConfigHome().c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        if (!Folder().empty()) std::filesystem::remove_all(Folder(), ignored);
+        Folder().clear();
+    }
+    static std::string& Folder() {
+        static std::string folder;
+        return folder;
+    }
+    static std::string& OldConfigHome() {
+        static std::string old;
+        return old;
+    }
+    static bool& HadConfigHome() {
+        static bool had = false;
+        return had;
     }
     void SetUp() override {
         std::snprintf(savedKeyPath, sizeof savedKeyPath, "%s", SettingsKeyPath);
@@ -72,6 +97,10 @@ struct StoredCase {
     double pressure;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.value << "=" << c.text << ")";
+}
+
 class StoredValue : public ChartSettings, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredValue, LoadsWithoutTheLimitsOfTheDialog) {
@@ -108,9 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A field that cannot be read keeps the constructor's value.
         StoredCase{"CursorPartly", "Cursor", "30.5", 30.5f, 10.031f, 20, 7.34f, DefaultPressure},
         StoredCase{"GraphUnlimited", "Graph", "-10 150 -3 40", -10, 150, -3, 40, DefaultPressure},
-        // Numbers that are not finite never enter the chart.
-        StoredCase{"GraphNotFinite", "Graph", "nan inf -inf 1e30", 0, 50, 0, 1e30f,
+        // A number that is not finite cannot be read, and reading stops there
+        // as scanf stops: the fields after it keep their values too.
+        StoredCase{"GraphNotFinite", "Graph", "nan inf -inf 1e30", 0, 50, 0, 35, DefaultPressure},
+        StoredCase{"GraphStopsAtInfinity", "Graph", "-5 inf 2 30", -5, 50, 0, 35, DefaultPressure},
+        StoredCase{"CursorStopsAtNotANumber", "Cursor", "nan 5 inf 7", 25, 10.031f, 20, 7.34f,
                    DefaultPressure},
+        StoredCase{"CursorStopsAtAnOverflow", "Cursor", "30 1e1000 18 6", 30, 10.031f, 20, 7.34f,
+                   DefaultPressure},
+        // Only the widths the settings dialog offers: Thin 1, Medium 2, Thick 3.
+        StoredCase{"SnapHugeLineWidth", "Snap", "0.1 0.1 2147483647", 0.1f, 0.1f, 3, 0,
+                   DefaultPressure},
+        StoredCase{"SnapLineWidthBeyondInt", "Snap", "0.1 0.1 99999999999", 0.1f, 0.1f, 3, 0,
+                   DefaultPressure},
+        StoredCase{"SnapZeroLineWidth", "Snap", "0.1 0.1 0", 0.1f, 0.1f, 1, 0, DefaultPressure},
+        StoredCase{"SnapNegativeLineWidth", "Snap", "0.1 0.1 -4", 0.1f, 0.1f, 1, 0,
+                   DefaultPressure},
+        StoredCase{"SnapStepNotANumber", "Snap", "0.5 nan 3", 0.5f, 0.1f, 2, 0, DefaultPressure},
         StoredCase{"SnapTwoNumbers", "Snap", "0.5 0.2", 0.5f, 0.2f, 2, 0, DefaultPressure},
         StoredCase{"SnapThree", "Snap", "0.5 0.2 3", 0.5f, 0.2f, 3, 0, DefaultPressure},
         StoredCase{"PressureTooLow", "Pressure", "30", 0, 0, 0, 0, static_cast<double>(51.365f)},
@@ -118,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                    static_cast<double>(131.365f)},
         StoredCase{"PressureNormal", "Pressure", "95.5", 0, 0, 0, 0, static_cast<double>(95.5f)},
         // Not a number: the pressure stays at its start value.
-        StoredCase{"PressureNotANumber", "Pressure", "high", 0, 0, 0, 0, 101.365}),
+        StoredCase{"PressureNotANumber", "Pressure", "high", 0, 0, 0, 0, 101.365},
+        StoredCase{"PressureNaN", "Pressure", "nan", 0, 0, 0, 0, 101.365},
+        StoredCase{"PressureInfinite", "Pressure", "inf", 0, 0, 0, 0, 101.365},
+        StoredCase{"PressureMinusInfinite", "Pressure", "-inf", 0, 0, 0, 0, 101.365},
+        StoredCase{"PressureOverflow", "Pressure", "1e1000", 0, 0, 0, 0, 101.365}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartSettings, SavesEveryValueInItsFormat) {

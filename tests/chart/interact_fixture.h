@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,20 +69,8 @@ class ChartOnBitmap : public ::testing::Test {
     static constexpr int W = 560;
     static constexpr int H = 400;
 
-    // A node's number is plain text that stays put while the node moves (the
-    // next full redraw places it), so tests that compare a moved node with a
-    // fresh drawing switch text off.
-    class BitmapCanvas : public TCanvas {
-      public:
-        using TCanvas::TCanvas;
-        bool DrawText = true;
-        void TextOut(int x, int y, const char* text) override {
-            if (DrawText) TCanvas::TextOut(x, y, text);
-        }
-    };
-
     QImage image{W, H, QImage::Format_RGB32};
-    BitmapCanvas canvas{&image};
+    TCanvas canvas{&image};
     FakeHost host;
     ChartHost* previousHost = nullptr;
     int redraws = 0;
@@ -167,5 +157,63 @@ class ChartOnBitmap : public ::testing::Test {
         Chart.Nodes.Count = 0;
         for (FloatPoint p : points)
             Chart.Nodes.AddAt(p);
+    }
+
+    // A node's number is plain text, centred under the node: it is not
+    // removed by a second drawing and stays where it was drawn until the next
+    // full redraw. These helpers compare everything else, the XOR lines and
+    // markers, pixel for pixel, and look for the numbers themselves.
+
+    // The pixels of number n drawn at a world point: its text box with a
+    // margin for the glyphs' edges, except above, where the node's marker is.
+    static TRect NumberBox(FloatPoint node, int n) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%d", n);
+        const FloatPoint d = PixelOf(node);
+        const float w = Draw2D.TextWidthOf(text), h = Draw2D.TextHeightOf(text);
+        const int left = static_cast<int>(d.x - w * 0.5f), top = static_cast<int>(d.y + h * 0.25f);
+        return TRect{left - 2, top, left + static_cast<int>(w) + 2, top + static_cast<int>(h) + 2};
+    }
+
+    // The number boxes of the present node list.
+    static std::vector<TRect> NumberBoxes() {
+        std::vector<TRect> boxes;
+        for (int i = 0; i < Chart.Nodes.Count; ++i)
+            boxes.push_back(NumberBox(Chart.Nodes.Node[i], i + 1));
+        return boxes;
+    }
+
+    static bool InAny(const std::vector<TRect>& boxes, int x, int y) {
+        for (const TRect& r : boxes)
+            if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
+        return false;
+    }
+
+    // Pixels that differ between two pictures outside the boxes.
+    static int DifferingPixelsBeside(const QImage& a, const QImage& b,
+                                     const std::vector<TRect>& boxes) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) && !InAny(boxes, x, y))
+                    ++n;
+        return n;
+    }
+
+    // Pixels of the box that show the screen's white text: near white and
+    // grey-free of colour (the text is smoothed, so few are pure white).
+    // White XORed onto black or grey gives none of them.
+    static int TextPixelsIn(const QImage& image, const TRect& box) {
+        int n = 0;
+        for (int y = std::max(0, box.Top); y < std::min(image.height(), box.Bottom); ++y)
+            for (int x = std::max(0, box.Left); x < std::min(image.width(), box.Right); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) >= 0xE0 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) ++n;
+            }
+        return n;
+    }
+
+    static void Append(std::vector<TRect>& to, const std::vector<TRect>& boxes) {
+        to.insert(to.end(), boxes.begin(), boxes.end());
     }
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct PickCase {
     int result;
     int dragMode;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Picking : public Interaction, public ::testing::WithParamInterface<PickCase> {};
 
@@ -118,6 +123,10 @@ struct DragCase {
     FloatPoint cursorAfter;
     FloatPoint arrowAfter;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Dragging : public Interaction, public ::testing::WithParamInterface<DragCase> {};
 
@@ -226,6 +235,10 @@ struct MouseUpCase {
     int dragModeAfter;
 };
 
+void PrintTo(const MouseUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MouseUpEnds : public Interaction, public ::testing::WithParamInterface<MouseUpCase> {};
 
 TEST_P(MouseUpEnds, RedrawsWhereThePictureDependsOnTheDrag) {
@@ -287,6 +300,10 @@ struct StatusCase {
     FloatPoint world; // the snapped point, when inside
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StatusText : public Interaction, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusText, ShowsThePointOrOutside) {
@@ -313,6 +330,22 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"BelowTheBottom", 270, 390, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Interaction, StatusTextAtZeroShowsNoNegativeZero) {
+    // A pixel a little left of 0 degrees C and below 0 g/kg snaps to zero
+    // itself, not to a negative zero that would read "-0.0".
+    Draw2D.SnapStep = FloatPoint(0.5f, 0.5f);
+    Chart.ShowStatusAt(19, 381); // (-0.1, -0.1) before snapping
+    ASSERT_EQ(host.Status.size(), 1u);
+    const std::string& status = host.Status[0];
+    EXPECT_EQ(status.rfind(" Cursor: DB 0.0\xB0"
+                           "C,",
+                           0),
+              0u)
+        << status;
+    EXPECT_NE(status.find("RH 0.0%  AH 0.0g/kg"), std::string::npos) << status;
+    EXPECT_EQ(status.find("-0.0"), std::string::npos) << status;
+}
+
 TEST_F(Interaction, StatusTextOfASaturatedPointReadsOneHundredPercent) {
     Chart.ShowStatusAt(220, 231);
     ASSERT_EQ(host.Status.size(), 1u);
@@ -332,6 +365,10 @@ struct ArrowKeyCase {
     int fine;
     FloatPoint after; // from (25, 10)
 };
+
+void PrintTo(const ArrowKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArrowKeys : public Interaction, public ::testing::WithParamInterface<ArrowKeyCase> {};
 
@@ -427,10 +464,13 @@ TEST_F(Interaction, ArrowKeysWithoutACurrentNodeMoveTheLastNodeFromItsOwnPoint) 
     PlaceNodes({{10, 5}, {20, 10}, {30, 12}});
     Chart.DragMode = 3;
     FreshPicture();
+    const std::vector<TRect> numbers = NumberBoxes();
     EXPECT_EQ(Chart.KeyDown(VK_DELETE, 0), 0); // the last node goes, Current names none
     ASSERT_EQ(Chart.Nodes.Count, 2);
     ASSERT_EQ(Chart.Nodes.Current, 2);
-    EXPECT_EQ(PixelsDifferingFromAFreshRedraw(), 0);
+    const QImage afterDelete = Snapshot();
+    EXPECT_GT(TextPixelsIn(afterDelete, numbers[2]), 0); // its number stays until a redraw
+    EXPECT_EQ(DifferingPixelsBeside(afterDelete, FreshPicture(), numbers), 0);
     host.ClearCalls();
 
     EXPECT_EQ(Chart.KeyDown(VK_UP, 0), 1);
@@ -453,6 +493,10 @@ struct NodeKeyCase {
     int currentAfter;
 };
 
+void PrintTo(const NodeKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NodeKeys : public Interaction, public ::testing::WithParamInterface<NodeKeyCase> {};
 
 TEST_P(NodeKeys, ChangeTheListAndRedrawItInXor) {
@@ -464,13 +508,22 @@ TEST_P(NodeKeys, ChangeTheListAndRedrawItInXor) {
     Chart.CursorPoint = FloatPoint(25, 10);
     Chart.DragMode = c.count > 0 ? 3 : 0;
     FreshPicture();
+    std::vector<TRect> numbers = NumberBoxes();
+    const std::vector<TRect> before = numbers;
     EXPECT_EQ(Chart.KeyDown(c.key, 0), 0);
     EXPECT_EQ(Chart.Nodes.Count, c.countAfter);
     EXPECT_EQ(Chart.Nodes.Current, c.currentAfter);
     if (c.key == VK_INSERT) {
         EXPECT_EQ(Chart.DragMode, 3);
     }
-    EXPECT_EQ(PixelsDifferingFromAFreshRedraw(), 0);
+    // Every number stays, a deleted node's too, until the next full redraw;
+    // the lines and markers are exactly those of a full redraw.
+    const QImage now = Snapshot();
+    for (const TRect& number : before)
+        EXPECT_GT(TextPixelsIn(now, number), 0);
+    const QImage fresh = FreshPicture();
+    Append(numbers, NumberBoxes());
+    EXPECT_EQ(DifferingPixelsBeside(now, fresh, numbers), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -533,6 +586,10 @@ struct UnitCase {
     int units;
     float value; // second coordinate of (25, 10) in the units
 };
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointValues : public Interaction, public ::testing::WithParamInterface<UnitCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/psychro_state.h"
@@ -134,6 +135,10 @@ struct ScaleStepCase {
     float expected; // negative: only the sign is known
 };
 
+void PrintTo(const ScaleStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EnthalpyScaleStep : public LineFamilies,
                           public ::testing::WithParamInterface<ScaleStepCase> {};
 
@@ -168,6 +173,10 @@ struct FirstLineCase {
     float firstX;
 };
 
+void PrintTo(const FirstLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FirstLine : public LineFamilies, public ::testing::WithParamInterface<FirstLineCase> {};
 
 TEST_P(FirstLine, StartsAtTheTruncatedMinimum) {
@@ -195,6 +204,10 @@ struct ClosingCase {
     float tempMin, tempMax, humidMax;
     float lastX; // the saturation curve's last point
 };
+
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClosingSegment : public LineFamilies, public ::testing::WithParamInterface<ClosingCase> {};
 
@@ -227,6 +240,10 @@ struct VapourCase {
     float lastY;           // g/kg
     const char* lastLabel; // kPa
 };
+
+void PrintTo(const VapourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VapourLines : public LineFamilies, public ::testing::WithParamInterface<VapourCase> {};
 
@@ -288,6 +305,10 @@ struct HugeRangeCase {
     const char* name;
     float tempMin, tempMax, humidMin, humidMax;
 };
+
+void PrintTo(const HugeRangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HugeRanges : public LineFamilies, public ::testing::WithParamInterface<HugeRangeCase> {};
 

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
 
 #include "interact_fixture.h"
 
@@ -33,6 +36,29 @@ TEST_F(NodeListTest, AddTakesTheCursorUntilTheListIsFull) {
     ExpectPoint(nodes.Node[23], FloatPoint(23.0f, 5.0f));
 }
 
+TEST_F(NodeListTest, PointsThatAreNotFiniteNeverBecomeNodes) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    PlaceNodes({{10, 5}, {20, 8}});
+    for (FloatPoint p :
+         {FloatPoint(nan, 5), FloatPoint(20, nan), FloatPoint(-inf, 5), FloatPoint(20, inf)}) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        EXPECT_EQ(Chart.Nodes.AddAt(p), 1);
+        Chart.Nodes.SetNode(0, p);
+        EXPECT_EQ(Chart.Nodes.Count, 2);
+        EXPECT_EQ(Chart.Nodes.Current, 1);
+        ExpectPoint(Chart.Nodes.Node[0], {10, 5});
+    }
+    // The node table the readout builds from them shows numbers only.
+    Chart.DragMode = 3;
+    Chart.BuildCursorText();
+    for (int i = 0; i < Chart.TextLineCount; ++i) {
+        const std::string line = Chart.TextLines[i];
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+        EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+}
+
 TEST_F(NodeListTest, InsertDuplicatesTheCurrentNodeAfterItself) {
     PlaceNodes({{10, 5}, {20, 8}, {30, 12}});
     Chart.Nodes.Current = 1;
@@ -62,6 +88,10 @@ struct DeleteCase {
     int currentAfter;
     float firstAfter; // dry bulb of node 0 afterwards (nodes are at 10, 20, 30)
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NodeDelete : public NodeListTest, public ::testing::WithParamInterface<DeleteCase> {};
 
@@ -125,6 +155,10 @@ struct HitCase {
     int currentAfter;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NodeHitTest : public NodeListTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(NodeHitTest, FindsTheNearestNodeOrTheChain) {
@@ -172,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"EmptyList", {}, -1, 120, 330, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NodeListTest, DrawingTwiceLeavesTheBitmapAsItWas) {
+TEST_F(NodeListTest, DrawingTwiceRemovesTheLinesAndMarkersButNotTheNumbers) {
     Chart.Draw();
     const QImage before = Snapshot();
     EXPECT_EQ(Chart.Nodes.Draw(), 0); // nothing to draw
@@ -181,14 +215,31 @@ TEST_F(NodeListTest, DrawingTwiceLeavesTheBitmapAsItWas) {
     Chart.Nodes.Current = 1;
     EXPECT_EQ(Chart.Nodes.Draw(), 1);
     const QImage drawn = Snapshot();
-    EXPECT_GT(DifferingPixels(before, drawn), 100);
+    EXPECT_GT(DifferingPixelsBeside(before, drawn, NumberBoxes()), 100);
     // The current node's marker is drawn with its inside inverted.
     const FloatPoint current = PixelOf(Chart.Nodes.Node[1]);
     EXPECT_NE(
         drawn.pixel(static_cast<int>(current.x) + 2, static_cast<int>(current.y) + 2) & 0xFFFFFF,
         before.pixel(static_cast<int>(current.x) + 2, static_cast<int>(current.y) + 2) & 0xFFFFFF);
+
     Chart.Nodes.Draw();
-    EXPECT_EQ(DifferingPixels(before, Snapshot()), 0);
+    const QImage twice = Snapshot();
+    EXPECT_EQ(DifferingPixelsBeside(before, twice, NumberBoxes()), 0);
+    for (int i = 0; i < Chart.Nodes.Count; ++i) {
+        EXPECT_GT(TextPixelsIn(twice, NumberBox(Chart.Nodes.Node[i], i + 1)), 0)
+            << "number " << i + 1;
+    }
+}
+
+TEST_F(NodeListTest, ANumberAcrossAGreyLineIsWhite) {
+    // Grey as the property lines are, under the whole number.
+    image.fill(QColor(192, 192, 192));
+    canvas.Font.Color = clWhite; // the chart picture's text colour on screen
+    PlaceNodes({{10, 5}});
+    Chart.Nodes.Draw();
+    const QImage drawn = Snapshot();
+    const TRect number = NumberBox(Chart.Nodes.Node[0], 1);
+    EXPECT_GT(TextPixelsIn(drawn, number), 0);
 }
 
 TEST_F(NodeListTest, SelectMovesTheInversionAsAFreshDrawingShowsIt) {
@@ -229,17 +280,23 @@ TEST_F(NodeListTest, MoveCurrentNormalisesReportsAndLeavesNoTrail) {
 TEST_F(NodeListTest, MoveCurrentLeavesNoTrailAtAnyLineWidth) {
     // Thin lines are plotted pixel by pixel and are not symmetric: the erase
     // has to repeat each segment's direction exactly.
-    canvas.DrawText = false;
     for (int width : {1, 2, 3}) {
         for (int current : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", current " << current);
             PlaceNodes({{10, 5}, {20, 10}, {30, 12}, {37, 3}});
             Chart.LineWidth = width;
             Chart.Nodes.Current = current;
             FreshPicture();
+            std::vector<TRect> numbers = NumberBoxes();
+            const TRect moved = numbers[current];
             Chart.Nodes.MoveCurrent(FloatPoint(25.3f, 3.7f));
             Chart.Nodes.MoveCurrent(FloatPoint(13.1f, 8.9f));
-            EXPECT_EQ(PixelsDifferingFromAFreshRedraw(), 0)
-                << "width " << width << ", current " << current;
+            const QImage now = Snapshot();
+            // The number stays behind until the next full redraw.
+            EXPECT_GT(TextPixelsIn(now, moved), 0);
+            const QImage fresh = FreshPicture();
+            Append(numbers, NumberBoxes());
+            EXPECT_EQ(DifferingPixelsBeside(now, fresh, numbers), 0);
         }
     }
 }

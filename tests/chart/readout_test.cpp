@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "interact_fixture.h"
@@ -16,6 +17,10 @@ struct ClampCase {
     FloatPoint in;
     FloatPoint out; // a negative y stands for the saturation value at out.x
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CursorClamp : public Readout, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -173,6 +178,10 @@ struct TableCase {
     const char* eighth;
     const char* last;
 };
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NodeTable : public Readout, public ::testing::WithParamInterface<TableCase> {};
 

@@ -349,6 +349,22 @@ TEST(Drawing, DrawAxesLabelsAndRestoresTheTextSettings) {
     }
 }
 
+TEST(Drawing, DrawAxesLabelsAFirstLineJustBelowZeroAsZero) {
+    // trunc(-3 / 5) x 5 is a negative zero; its label must read "0.0".
+    RecordingCanvas canvas;
+    Draw2DClass s;
+    s.Canvas = &canvas;
+    s.Height = 100;
+    s.WorldMin = FloatPoint(-3, -0.0f);
+    s.WorldMax = FloatPoint(9, 6);
+    s.SetGridStep(5, 5);
+    s.DrawAxes(2, 2, clWhite, "%0.1f", "%0.1f ");
+    std::vector<std::string> labels;
+    for (const Text& t : canvas.texts)
+        labels.push_back(t.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0.0", "5.0", "0.0 ", "5.0 "}));
+}
+
 TEST(Drawing, DrawAxesTicksAreShort) {
     RecordingCanvas canvas;
     Draw2DClass s;

@@ -117,9 +117,21 @@ TEST(Draw2D, SnapPointRoundsHalvesAwayFromZero) {
         float step, value, expected;
     };
     const Case cases[] = {
-        {1, 2.5f, 3},        {1, -2.5f, -3},        {1, 2.49f, 2},      {1, -2.49f, -2},
-        {0.5f, 0.25f, 0.5f}, {0.5f, -0.25f, -0.5f}, {0.5f, 0.24f, 0},   {5, 12.4f, 10},
-        {0, 2.37f, 2.37f},   {1e-6f, 2.37f, 2.37f}, {-1, 2.37f, 2.37f},
+        {1, 2.5f, 3},
+        {1, -2.5f, -3},
+        {1, 2.49f, 2},
+        {1, -2.49f, -2},
+        {0.5f, 0.25f, 0.5f},
+        {0.5f, -0.25f, -0.5f},
+        {0.5f, 0.24f, 0},
+        {5, 12.4f, 10},
+        {0, 2.37f, 2.37f},
+        {1e-6f, 2.37f, 2.37f},
+        {-1, 2.37f, 2.37f},
+        // Just below zero: zero itself, which must not be a negative zero.
+        {0.1f, -0.04f, 0},
+        {1, -0.4f, 0},
+        {0, -0.0f, 0},
     };
     Draw2DClass s;
     for (const Case& c : cases) {
@@ -129,6 +141,8 @@ TEST(Draw2D, SnapPointRoundsHalvesAwayFromZero) {
         s.SnapPoint(p);
         EXPECT_EQ(p.x, c.expected);
         EXPECT_EQ(p.y, c.expected);
+        EXPECT_EQ(std::signbit(p.x), std::signbit(c.expected));
+        EXPECT_EQ(std::signbit(p.y), std::signbit(c.expected));
     }
 }
 

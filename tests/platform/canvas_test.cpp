@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -59,6 +61,10 @@ struct XorCase {
     const char* name;
     void (*draw)(TCanvas&);
 };
+
+void PrintTo(const XorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XorTwice : public ::testing::TestWithParam<XorCase> {};
 

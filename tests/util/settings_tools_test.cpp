@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/settings_store.h"
@@ -147,6 +149,69 @@ TEST_F(SettingsTools, RestoreWindowBounds) {
     }
 }
 
+TEST_F(SettingsTools, RestoreWindowBoundsOnlyOntoTheScreens) {
+    const std::vector<TBounds> screens = ScreenWorkAreas();
+    ASSERT_FALSE(screens.empty());
+    const TBounds s = screens[0];
+    char partly[64], beyond[64], desktop[64], wider[64];
+    std::snprintf(partly, sizeof partly, "%d %d 400 300", s.Left + s.Width - 50, s.Top - 250);
+    std::snprintf(beyond, sizeof beyond, "%d %d 400 300", s.Left + s.Width + 100, s.Top);
+    std::snprintf(desktop, sizeof desktop, "%d %d %d %d", s.Left, s.Top, s.Width, s.Height);
+    std::snprintf(wider, sizeof wider, "%d %d %d 300", s.Left, s.Top, s.Width + 1);
+    const TBounds fallback{10, 10, 600, 450};
+    struct Row {
+        const char* Stored;
+        TBounds Expected;
+    } rows[] = {
+        {"0 0 100000000 100000000", fallback},
+        {"2147483647 -2147483648 2147483647 2147483647", fallback},
+        {"-2147483648 -2147483648 400 300", fallback},
+        {beyond, fallback},
+        {wider, fallback},
+        {partly, {s.Left + s.Width - 50, s.Top - 250, 400, 300}},
+        {desktop, s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Stored);
+        ASSERT_EQ(WriteUserString("Window", row.Stored), 1);
+        QWidget window;
+        SetControlBounds(&window, {5, 5, 320, 240});
+        EXPECT_EQ(RestoreWindowBounds("Window", &window, "10 10 600 450"), 1);
+        const TBounds b = ControlBounds(&window);
+        EXPECT_EQ(b.Left, row.Expected.Left);
+        EXPECT_EQ(b.Top, row.Expected.Top);
+        EXPECT_EQ(b.Width, row.Expected.Width);
+        EXPECT_EQ(b.Height, row.Expected.Height);
+    }
+}
+
+TEST(WindowFitsScreens, AtLeastPartlyOnAScreenAndNoLargerThanTheDesktop) {
+    // Two screens side by side, the second one lower, leaving a gap under it.
+    const std::vector<TBounds> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Row {
+        const char* name;
+        TBounds window;
+        int fits;
+    } rows[] = {
+        {"on the first", {10, 10, 600, 450}, 1},
+        {"on the second", {2000, 100, 600, 450}, 1},
+        {"across both", {1500, 100, 800, 450}, 1},
+        {"partly off the left edge", {-500, 100, 600, 450}, 1},
+        {"one pixel on the screen", {-599, -449, 600, 450}, 1},
+        {"just off the left edge", {-600, 100, 600, 450}, 0},
+        {"right of the second", {3200, 100, 600, 450}, 0},
+        {"in the gap under the second", {2000, 1030, 100, 40}, 0},
+        {"as wide as the desktop", {0, 0, 3200, 1080}, 1},
+        {"wider than the desktop", {0, 0, 3201, 600}, 0},
+        {"higher than the desktop", {0, 0, 600, 1081}, 0},
+        {"ends beyond the int range", {2147483647 - 10, 0, 2147483647, 600}, 0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(WindowFitsScreens(row.window, two), row.fits) << row.name;
+    }
+    EXPECT_EQ(WindowFitsScreens({10, 10, 600, 450}, {}), 0) << "no screen";
+}
+
 TEST_F(SettingsTools, BoundsSurviveSaveAndRestore) {
     QWidget first;
     SetControlBounds(&first, {33, 44, 555, 366});
@@ -214,6 +279,12 @@ TEST(EvaluateEditText, FormulaOrElseTheLeadingNumber) {
         {"inf", 0.0f},
         {"0x10", 0.0f},
         {"\t7", 7.0f},
+        // A value that is no finite float is no value: the text's leading
+        // number stands in, as for a formula that fails.
+        {"1/0", 1.0f},
+        {"-1/0", -1.0f},
+        {"2^200", 2.0f},
+        {"1E39", 0.0f},
     };
     for (const Row& row : rows) {
         QLineEdit edit(QString::fromLatin1(row.Text));
@@ -234,6 +305,9 @@ TEST(SetControlValueText, FormatsIntoTheControl) {
     QLabel label;
     SetControlValueText(&label, "%0.3f kPa", 101.325f);
     EXPECT_EQ(label.text(), QStringLiteral("101.325 kPa"));
+    // A value that reads zero shows no minus sign.
+    SetControlValueText(&edit, "%0.2f", -0.001f);
+    EXPECT_EQ(edit.text(), QStringLiteral("0.00"));
 }
 
 TEST(PathParts, FileNameAndDirectory) {

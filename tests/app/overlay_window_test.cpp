@@ -1,0 +1,135 @@
+// The teaching overlays in the main window: what a data-grid row click and
+// the arrow keys show on the chart image and in the status bar.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/string_grid.h"
+#include "chart/highlight_texts.h"
+#include "chart/psych_chart.h"
+#include "draw/draw2d.h"
+#include "platform/keys.h"
+
+namespace {
+
+int gRedraws = 0;
+void CountingRedraw(Draw2DClass& surface, int what) {
+    ++gRedraws;
+    RedrawChart(surface, what);
+}
+
+// Pixels of the overlays' yellow in the chart image.
+int YellowPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) ++n;
+    return n;
+}
+
+class OverlayWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+        InitChartUnit();
+        ClearHeldKeysForTest();
+        Draw2D.MouseState.Assign(0);
+        form_ = std::make_unique<TMainForm>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        gRedraws = 0;
+        Draw2D.RedrawHandler = CountingRedraw;
+    }
+    void TearDown() override {
+        form_.reset();
+        ClearHeldKeysForTest();
+    }
+
+    QImage Bitmap() const { return form_->GraphCanvas->Bitmap()->copy(); }
+    void ClickRow(int row) {
+        StringGrid* grid = form_->DisplayGrid;
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    void WaitForTheTimer() { QTRY_VERIFY_WITH_TIMEOUT(!form_->TimerHilite->isActive(), 3000); }
+
+    QTemporaryDir config_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(OverlayWindow, ARowClickShowsItsOverlayFor750MsThenTheChartAsBefore) {
+    TMainForm& f = *form_;
+    ASSERT_EQ(YellowPixels(Bitmap()), 0);
+    ClickRow(7); // dew point and condensation
+    EXPECT_EQ(Chart.GetHighlight(), 9);
+    EXPECT_GT(YellowPixels(Bitmap()), 200);
+    EXPECT_EQ(f.StatusText(), HighlightTexts[9]);
+
+    WaitForTheTimer();
+    EXPECT_EQ(Chart.GetHighlight(), 0);
+    EXPECT_EQ(YellowPixels(Bitmap()), 0);
+    EXPECT_EQ(f.StatusText(), "");
+}
+
+// The row of the overlay chosen before switches it off for the moment.
+TEST_F(OverlayWindow, TheRowOfTheOverlayShownSwitchesItOffUntilTheTimerBringsItBack) {
+    TMainForm& f = *form_;
+    Chart.SetHighlight(3); // as the menu asks
+    Draw2D.Redraw(1);
+    const int shown = YellowPixels(Bitmap());
+    ASSERT_GT(shown, 0);
+
+    ClickRow(3); // absolute humidity
+    EXPECT_EQ(Chart.GetHighlight(), 0);
+    EXPECT_EQ(YellowPixels(Bitmap()), 0);
+    EXPECT_EQ(f.StatusText(), "");
+
+    WaitForTheTimer();
+    EXPECT_EQ(Chart.GetHighlight(), 3);
+    EXPECT_EQ(YellowPixels(Bitmap()), shown);
+    EXPECT_EQ(f.StatusText(), HighlightTexts[3]);
+}
+
+// A row whose overlay changes the lines the chart shows leaves them changed.
+TEST_F(OverlayWindow, TheEnthalpyRowLeavesEnthalpyLinesBehind) {
+    ClickRow(5);
+    EXPECT_EQ(Chart.GetHighlight(), 7);
+    EXPECT_EQ(Chart.ShowEnthalpy, 1);
+    WaitForTheTimer();
+    EXPECT_EQ(Chart.GetHighlight(), 0);
+    EXPECT_EQ(Chart.ShowEnthalpy, 1);
+}
+
+// An arrow key moves the cursor in XOR alone; the diagram built around it
+// follows when the key is released.
+TEST_F(OverlayWindow, ADiagramFollowsTheCursorMovedByArrowKeys) {
+    TMainForm& f = *form_;
+    ASSERT_EQ(f.focusWidget(), f.HiddenText);
+    const float x = Chart.CursorPoint.x;
+    for (int overlay : {0, 10}) {
+        SCOPED_TRACE(overlay);
+        if (overlay) Chart.SetHighlight(overlay);
+        Draw2D.Redraw(1);
+        gRedraws = 0;
+        QTest::keyPress(f.HiddenText, Qt::Key_Right);
+        EXPECT_EQ(gRedraws, 0);
+        QTest::keyRelease(f.HiddenText, Qt::Key_Right);
+        EXPECT_EQ(gRedraws, overlay ? 1 : 0);
+        const QImage moved = Bitmap();
+        Draw2D.Redraw(1);
+        EXPECT_TRUE(moved == Bitmap());
+    }
+    EXPECT_FLOAT_EQ(Chart.CursorPoint.x, x + 2.0f);
+}
+
+} // namespace

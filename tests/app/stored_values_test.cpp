@@ -1,0 +1,171 @@
+// The main window started over stored settings that no user typed: values
+// a damaged or hostile settings file may hold. The window must open at a
+// size the desktop can hold, take keys, and show only numbers.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/string_grid.h"
+#include "chart/psych_chart.h"
+#include "platform/keys.h"
+#include "platform/settings_store.h"
+#include "platform/text.h"
+#include "platform/widgets.h"
+
+namespace {
+
+const char* const KeyPath = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
+
+using Stored = std::vector<std::pair<const char*, const char*>>;
+
+class StoredValues : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadConfigHome_ = old != nullptr;
+        if (old) oldConfigHome_ = old;
+        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+        InitChartUnit();
+        ClearHeldKeysForTest();
+    }
+    void TearDown() override {
+        form_.reset();
+        ClearHeldKeysForTest();
+        InitChartUnit();
+        if (hadConfigHome_)
+            setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+
+    TMainForm& Create(const Stored& values) {
+        for (const auto& [name, text] : values)
+            EXPECT_TRUE(WriteSetting(KeyPath, name, text)) << name;
+        form_ = std::make_unique<TMainForm>();
+        return *form_;
+    }
+    static std::string StoredText(const char* name) {
+        std::string text;
+        return ReadSetting(KeyPath, name, text) ? text : "(missing)";
+    }
+
+    // Every text the window shows about the air: the data grid, the comfort
+    // values, the status bar and the chart's readout block.
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> texts;
+        for (int row = 0; row < form_->DisplayGrid->rowCount(); ++row)
+            texts.push_back(form_->DisplayGrid->Cell(1, row));
+        texts.push_back(ToWin1252(form_->PMVLabel->text()));
+        texts.push_back(ToWin1252(form_->PPDLabel->text()));
+        texts.push_back(form_->StatusText());
+        for (int i = 0; i < Chart.TextLineCount; ++i)
+            texts.emplace_back(Chart.TextLines[i]);
+        return texts;
+    }
+
+    QTemporaryDir config_;
+    std::unique_ptr<TMainForm> form_;
+
+  private:
+    bool hadConfigHome_ = false;
+    std::string oldConfigHome_;
+};
+
+// "nan", "inf" in any case, or a zero with a minus sign.
+bool ShowsNoNumber(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::regex negativeZero("-0(\\.0*)?(?![0-9.])");
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
+           std::regex_search(lower, negativeZero);
+}
+
+TEST(ShowsNoNumber, KnowsTheTextsItLooksFor) {
+    for (const char* bad : {"nan\xB0"
+                            "C",
+                            "-inf", "NAN", "PMV: -0.00", "-0.0 kPa", "[-0 : 1]"})
+        EXPECT_TRUE(ShowsNoNumber(bad)) << bad;
+    for (const char* good : {"0.0 \xB0"
+                             "C",
+                             "-0.05", "-10.0", "Cursor", "0.81", "-0.1"})
+        EXPECT_FALSE(ShowsNoNumber(good)) << good;
+}
+
+TEST_F(StoredValues, WindowBoundsNoDesktopHoldsGiveTheDefaultBoundsAndAreNotStoredAgain) {
+    for (const char* window :
+         {"0 0 100000000 100000000", "2147483647 -2147483648 2147483647 2147483647",
+          "-100000 -100000 600 450"}) {
+        SCOPED_TRACE(window);
+        TMainForm& f = Create({{"Window", window}});
+        const TBounds b = ControlBounds(&f);
+        EXPECT_EQ(b.Left, 10);
+        EXPECT_EQ(b.Top, 10);
+        EXPECT_EQ(b.Width, 600);
+        EXPECT_EQ(b.Height, 450);
+        f.close();
+        EXPECT_EQ(StoredText("Window"), "10 10 600 450");
+        form_.reset();
+    }
+}
+
+TEST_F(StoredValues, AHugeLineWidthBecomesThickAndTheFirstInsertReturns) {
+    TMainForm& f = Create({{"Snap", "0.1 0.1 2147483647"}});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(Chart.LineWidth, 3);
+    QTest::keyClick(f.focusWidget(), Qt::Key_Insert);
+    EXPECT_EQ(Chart.Nodes.Count, 1);
+    EXPECT_EQ(f.DisplayGrid->Cell(1, 0), "Node 1");
+}
+
+struct ShownCase {
+    const char* name;
+    Stored values;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredPoints : public StoredValues, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(StoredPoints, ShowOnlyNumbers) {
+    TMainForm& f = Create(GetParam().values);
+    // The cursor readout, then the node table of an inserted node.
+    for (const std::string& text : ShownTexts())
+        EXPECT_FALSE(ShowsNoNumber(text)) << '"' << text << '"';
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(f.focusWidget(), Qt::Key_Insert);
+    for (const std::string& text : ShownTexts())
+        EXPECT_FALSE(ShowsNoNumber(text)) << '"' << text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredPoints,
+    ::testing::Values(
+        // The comfort model met air colder than -1000 degrees C.
+        ShownCase{"FarBelowAnyChart", {{"Cursor", "-20000 5 20 7"}, {"Graph", "-20000 50 0 35"}}},
+        ShownCase{"AtTheEndOfTheFloats",
+                  {{"Cursor", "-1e30 10 -1e30 7"}, {"Graph", "-1e30 50 0 35"}}},
+        ShownCase{"NotNumbers", {{"Cursor", "nan 5 inf 7"}, {"Pressure", "nan"}}},
+        ShownCase{"NegativeZeros",
+                  {{"Cursor", "-0.0 -0.0 -0.0 -0.0"}, {"Graph", "-0.0 50 -0.0 35"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
