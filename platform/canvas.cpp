@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 
 #include "platform/raster.h"
 #include "platform/text.h"
@@ -72,6 +74,18 @@ struct TCanvas::Impl {
     bool fontValid = false;
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
+    // Advances of texts in that font: the chart measures each label before
+    // it draws it, and shaping a text is the dearest part of either.
+    std::unordered_map<std::string, int> advances;
+
+    int AdvanceOf(const char* text) {
+        auto it = advances.find(text);
+        if (it != advances.end()) return it->second;
+        if (advances.size() >= 1024) advances.clear();
+        const int w = metrics->horizontalAdvance(FromWin1252(text));
+        advances.emplace(text, w);
+        return w;
+    }
 
     QPaintDevice* Target() const { return image ? static_cast<QPaintDevice*>(image) : device; }
 
@@ -105,6 +119,7 @@ struct TCanvas::Impl {
             font.setBold(f.Bold);
             font.setItalic(f.Italic);
             metrics = std::make_unique<QFontMetrics>(font);
+            advances.clear();
             cachedFor = f;
             fontValid = true;
         }
@@ -291,7 +306,7 @@ void TCanvas::TextOut(int x, int y, const char* text) {
     QFont f = d->FontFor(Font);
     const QFontMetrics& m = *d->metrics;
     const QString s = FromWin1252(text);
-    const long long w = m.horizontalAdvance(s);
+    const long long w = d->AdvanceOf(text);
     const long long h = m.height();
 
     long long left = x;
@@ -390,7 +405,7 @@ void TCanvas::Polygon(const TPoint* points, int count) {
 
 int TCanvas::TextWidth(const char* text) const {
     d->FontFor(Font);
-    return d->metrics->horizontalAdvance(FromWin1252(text));
+    return d->AdvanceOf(text ? text : "");
 }
 
 int TCanvas::TextHeight(const char* text) const {
