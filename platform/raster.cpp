@@ -19,7 +19,7 @@ using i128 = __int128;
 // Above this many bytes a fill bypasses the caches: streaming stores need no
 // read of the old lines, and a cleared screen-sized bitmap is next read by
 // the copy onto the screen, after the window system has had the caches.
-constexpr std::size_t StreamingFillBytes = std::size_t{4} << 20;
+constexpr std::size_t StreamingFillBytes = std::size_t{24} << 20;
 // A copy onto the screen's buffer is read by the window system, not by us.
 constexpr std::size_t StreamingCopyBytes = std::size_t{1} << 20;
 
