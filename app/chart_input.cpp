@@ -56,7 +56,9 @@ void TMainForm::ProcessMouseMove(int, int x, int y) {
             Draw2D.Clear(0);
             Draw2D.DrawAxes(4, 4, clWhite, "%0.1f", "%0.1f ");
             Chart.DrawOutline();
-            GraphCanvas->Update();
+            // The image has queued its repaint: the event loop shows the
+            // moved view, and moves that come faster than the screen share
+            // one repaint.
         }
     } else if (Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseMove(x, y);

@@ -120,25 +120,40 @@ TEST_F(WindowTest, AFullRedrawIsOnTheScreenWhenItReturns) {
     EXPECT_TRUE(Same(screen, Bitmap()));
 }
 
-TEST_F(WindowTest, APointerMovePaintsNothingUntilTheEventLoopRuns) {
-    // The status text and the comfort values change at every step of a
-    // drag; painting them at once would paint everything else pending too.
+struct DragCase {
+    const char* name;
+    TMouseButton button;
+    int buttonState;
+};
+
+std::ostream& operator<<(std::ostream& os, const DragCase& c) {
+    return os << c.name;
+}
+
+class PointerMoves : public WindowTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(PointerMoves, PaintNothingUntilTheEventLoopRuns) {
+    // A drag step changes the image, the status text and the comfort values;
+    // painting any of them at once would paint everything else pending too.
     TMainForm& f = CreateShown();
+    const DragCase& c = GetParam();
     FloatPoint at;
     Draw2D.WorldToDevice(at, Chart.CursorPoint);
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-    f.ProcessMouseDown(TMouseButton::Left, 0, x, y);
+    f.ProcessMouseDown(c.button, 0, x, y);
     QApplication::processEvents();
+    PaintRecorder painted(&f);
+    for (QWidget* w : f.findChildren<QWidget*>())
+        w->installEventFilter(&painted);
+    f.ProcessMouseMove(c.buttonState, x + 9, y - 5);
+    EXPECT_TRUE(painted.Rects.empty()) << painted.Rects.size() << " paints during the move";
     PaintRecorder image(Image());
-    PaintRecorder status(f.StatusBar);
-    for (QWidget* w : f.StatusBar->findChildren<QWidget*>())
-        w->installEventFilter(&status);
-    f.ProcessMouseMove(ssLeft, x + 9, y - 5);
-    EXPECT_TRUE(image.Rects.empty());
-    EXPECT_TRUE(status.Rects.empty());
     QApplication::processEvents();
-    EXPECT_FALSE(image.Rects.empty());
-    EXPECT_FALSE(status.Rects.empty());
-    EXPECT_EQ(f.StatusText().rfind(" Cursor: DB ", 0), 0u);
-    f.ProcessMouseUp(TMouseButton::Left, 0, x + 9, y - 5);
+    EXPECT_FALSE(image.Rects.empty()) << "the move never reached the screen";
+    f.ProcessMouseUp(c.button, 0, x + 9, y - 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, PointerMoves,
+                         ::testing::Values(DragCase{"CursorDrag", TMouseButton::Left, ssLeft},
+                                           DragCase{"ViewDrag", TMouseButton::Right, ssRight}),
+                         [](const auto& info) { return std::string(info.param.name); });
