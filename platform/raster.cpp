@@ -24,43 +24,41 @@ constexpr std::size_t StreamingFillBytes = std::size_t{24} << 20;
 constexpr std::size_t StreamingCopyBytes = std::size_t{1} << 20;
 
 void FillWords(std::uint32_t* p, std::size_t n, std::uint32_t c, bool streaming) {
-#if defined(__SSE2__)
     std::size_t i = 0;
-    while (i < n && (reinterpret_cast<std::uintptr_t>(p + i) & 15) != 0)
-        p[i++] = c;
-    const __m128i v = _mm_set1_epi32(static_cast<int>(c));
-    if (streaming) {
-        for (; i + 16 <= n; i += 16) {
-            _mm_stream_si128(reinterpret_cast<__m128i*>(p + i), v);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
-        }
-        _mm_sfence();
-    } else {
-        // A cache line that already holds the colour is left alone: reading
-        // it is cheaper than writing it back, and a cleared picture is
-        // mostly background already.
-        for (; i + 16 <= n; i += 16) {
-            auto* q = reinterpret_cast<__m128i*>(p + i);
-            const __m128i e =
-                _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(q), v),
-                                            _mm_cmpeq_epi32(_mm_load_si128(q + 1), v)),
-                              _mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(q + 2), v),
-                                            _mm_cmpeq_epi32(_mm_load_si128(q + 3), v)));
-            if (_mm_movemask_epi8(e) == 0xFFFF) continue;
-            _mm_store_si128(q, v);
-            _mm_store_si128(q + 1, v);
-            _mm_store_si128(q + 2, v);
-            _mm_store_si128(q + 3, v);
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+        if (streaming) {
+            while ((reinterpret_cast<std::uintptr_t>(p + i) & 15) != 0)
+                p[i++] = c;
+            for (; i + 16 <= n; i += 16) {
+                auto* q = reinterpret_cast<__m128i*>(p + i);
+                _mm_stream_si128(q, v);
+                _mm_stream_si128(q + 1, v);
+                _mm_stream_si128(q + 2, v);
+                _mm_stream_si128(q + 3, v);
+            }
+            _mm_sfence();
+        } else {
+            for (; i + 16 <= n; i += 16) {
+                auto* q = reinterpret_cast<__m128i*>(p + i);
+                _mm_storeu_si128(q, v);
+                _mm_storeu_si128(q + 1, v);
+                _mm_storeu_si128(q + 2, v);
+                _mm_storeu_si128(q + 3, v);
+            }
         }
     }
-    for (; i < n; ++i)
-        p[i] = c;
+    if (n - i >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+    }
 #else
     (void)streaming;
-    std::fill(p, p + n, c);
 #endif
+    for (; i < n; ++i)
+        p[i] = c;
 }
 
 void CopyWords(std::uint32_t* to, const std::uint32_t* from, std::size_t n, bool streaming) {
