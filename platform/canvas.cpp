@@ -236,6 +236,8 @@ TRect BoundsOf(std::initializer_list<TPoint> points, long long margin) {
                  clamp(b + margin + 1)};
 }
 
+constexpr double ThreadedStrokeSpans = 64;
+
 bool IsXorOrNot(int rop) {
     return rop == R2_XORPEN || rop == R2_NOT;
 }
@@ -278,7 +280,13 @@ void TCanvas::LineTo(int x, int y) {
     const double margin = pen.width() + 4.0;
     if (d->image) {
         if (!ClipWideLine(line, d->Bounds(), margin)) return;
-        if (IsXorOrNot(d->rop)) {
+        // Qt hands a stroke to its thread pool only from about 96 spans on:
+        // one for each row a solid line covers, one for each dash of a
+        // dotted one. Fewer it draws at once itself.
+        const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
+        const double spans =
+            (dotted ? std::fabs(line.dx()) : 0.0) + std::fabs(line.dy()) + pen.width();
+        if (IsXorOrNot(d->rop) && spans >= ThreadedStrokeSpans) {
             if (!d->wide) d->wide = std::make_unique<WideLineStroker>();
             TRect changed;
             const raster::PixelOp op = raster::OpFor(d->rop, ToQRgb(Pen.Color));
