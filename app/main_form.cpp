@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <utility>
 
 #include "app/section_button.h"
 #include "app/string_grid.h"
@@ -39,9 +40,21 @@ int TagOf(const QObject* object) {
     return object->property("Tag").toInt();
 }
 
+namespace {
+// Set while the chart draws its whole picture; see RepaintAtOnce.
+bool gDrawingChart = false;
+} // namespace
+
 void RedrawChart(Draw2DClass& surface, int) {
     surface.Clear(0);
-    Chart.Draw();
+    {
+        const bool outer = std::exchange(gDrawingChart, true);
+        struct Restore {
+            bool value;
+            ~Restore() { gDrawingChart = value; }
+        } restore{outer};
+        Chart.Draw();
+    }
     if (!surface.IsOutputToMetafile()) surface.UpdateImage();
 }
 
@@ -197,8 +210,11 @@ void TMainForm::SetStatusText(const char* text) {
 void TMainForm::RepaintAtOnce(QWidget* widget) {
     // A synchronous paint flushes every pending change of the window to the
     // screen. While the pointer drags, the event loop runs between two moves
-    // anyway and paints the text with everything else the move changed.
-    if (Draw2D.MouseState.Word != 0)
+    // anyway and paints the text with everything else the move changed; while
+    // the chart draws its whole picture (the readout fills the grid and the
+    // comfort values first), the image's own repaint at the end of it shows
+    // them at once with the picture, instead of a half-drawn picture first.
+    if (Draw2D.MouseState.Word != 0 || gDrawingChart)
         widget->update();
     else
         widget->repaint();

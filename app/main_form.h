@@ -262,7 +262,8 @@ class TMainForm : public QWidget, public ChartHost {
     QLabel* statusText_ = nullptr;
 
     // Shows a changed control at once, as the desktop's Update does, except
-    // during a pointer drag, where the next pass of the event loop shows it.
+    // during a pointer drag, where the next pass of the event loop shows it,
+    // and during a full drawing, whose image repaint at its end shows it.
     void RepaintAtOnce(QWidget* widget);
 
     // Start-up draws the chart once: at the image size the constructor drew

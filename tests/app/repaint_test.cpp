@@ -4,6 +4,7 @@
 // showing exactly the bitmap.
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QStatusBar>
@@ -157,3 +158,18 @@ INSTANTIATE_TEST_SUITE_P(Window, PointerMoves,
                          ::testing::Values(DragCase{"CursorDrag", TMouseButton::Left, ssLeft},
                                            DragCase{"ViewDrag", TMouseButton::Right, ssRight}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, AFullRedrawPaintsTheImageOnce) {
+    // With the comfort section open its values change in the middle of the
+    // drawing; showing them at once must not show a half-drawn picture.
+    TMainForm& f = CreateShown();
+    f.ButtonComfortClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.PMVLabel->isVisible());
+    PaintRecorder painted(Image());
+    Chart.CursorPoint = FloatPoint(30.0f, 12.0f); // other comfort values
+    Draw2D.Redraw(1);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.Rects.size(), 1u);
+    EXPECT_TRUE(Same(Screen(), Bitmap()));
+}
