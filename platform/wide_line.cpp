@@ -39,11 +39,19 @@ bool Extent(const QLineF& l, bool alongY, double lo, double hi, double reach, do
     return true;
 }
 
+// Rounded down (up) and limited to [lo, hi]; a NaN gives lo. Without
+// SSE4.1 std::floor is a library call, and these run once per row.
 int FloorClamp(double v, int lo, int hi) {
-    return static_cast<int>(std::clamp(std::floor(v), double(lo), double(hi)));
+    if (!(v > lo)) return lo;
+    if (v >= hi) return hi;
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
 }
 int CeilClamp(double v, int lo, int hi) {
-    return static_cast<int>(std::clamp(std::ceil(v), double(lo), double(hi)));
+    if (!(v > lo)) return lo;
+    if (v >= hi) return hi;
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
 }
 
 } // namespace
@@ -147,16 +155,40 @@ void WideLineStroker::StrokePiece(const raster::Surface& s, const QLineF& line, 
     const std::ptrdiff_t tileStride = tile_.bytesPerLine() / 4;
     auto* tileRow = reinterpret_cast<std::uint32_t*>(tile_.bits());
     std::uint32_t* row = s.bits + piece.Top * s.stride;
+    // The columns the stroke can reach in row y run from the line's x at
+    // y - reach to its x at y + 1 + reach (within the line's own ends),
+    // widened by reach: the x of the line grows by k for each row.
+    const double y0 = line.y1(), y1 = line.y2(), x0 = line.x1();
+    const double yLo = std::min(y0, y1), yHi = std::max(y0, y1);
+    const double xAtLo = y0 <= y1 ? line.x1() : line.x2();
+    const double xAtHi = y0 <= y1 ? line.x2() : line.x1();
+    const bool flat = y1 == y0;
+    const double k = flat ? 0.0 : (line.x2() - x0) / (y1 - y0);
+    auto xAt = [&](double y) {
+        if (y <= yLo) return xAtLo;
+        if (y >= yHi) return xAtHi;
+        return x0 + (y - y0) * k;
+    };
     for (int y = piece.Top; y < piece.Bottom; ++y, tileRow += tileStride, row += s.stride) {
         double lo, hi;
-        if (!Extent(line, true, y, y + 1, reach, lo, hi)) continue;
-        const int x0 = FloorClamp(lo, piece.Left, piece.Right);
-        const int x1 = CeilClamp(hi, piece.Left, piece.Right);
-        for (int x = x0; x < x1; ++x) {
-            std::uint32_t& t = tileRow[x - piece.Left];
-            if ((t & 0x00FFFFFFu) == 0) continue;
-            t = 0;
-            row[x] = op(row[x]);
+        if (flat) {
+            if (y0 < y - reach || y0 > y + 1 + reach) continue;
+            lo = std::min(line.x1(), line.x2());
+            hi = std::max(line.x1(), line.x2());
+        } else {
+            if (yHi < y - reach || yLo > y + 1 + reach) continue;
+            const double a = xAt(y - reach), b = xAt(y + 1 + reach);
+            lo = std::min(a, b);
+            hi = std::max(a, b);
+        }
+        const int from = FloorClamp(lo - reach, piece.Left, piece.Right);
+        const int to = CeilClamp(hi + reach, piece.Left, piece.Right);
+        std::uint32_t* t = tileRow - piece.Left;
+        for (int x = from; x < to; ++x) {
+            // Covered pixels take the operation; all of the tile is left clear.
+            const std::uint32_t covered = (t[x] & 0x00FFFFFFu) != 0 ? 0xFFFFFFFFu : 0u;
+            row[x] = (row[x] & ~covered) | (op(row[x]) & covered);
+            t[x] = 0;
         }
     }
 }

@@ -63,6 +63,26 @@ void BM_WidePolylineXor(benchmark::State& state) {
     DrawPolyline(state, R2_XORPEN, 2);
 }
 
+// A chain of 24 nodes in a zigzag across a full-HD bitmap, its 23 lines
+// drawn with the 2-pixel XOR pen of the node lines, twice (drawn, erased).
+void BM_NodeChainXor(benchmark::State& state) {
+    QImage bitmap(1920, 1080, QImage::Format_RGB32);
+    bitmap.fill(Qt::black);
+    TCanvas canvas(&bitmap);
+    canvas.SetROP2(R2_XORPEN);
+    canvas.Pen = TPen{RGB(255, 255, 0), psSolid, 2};
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass) {
+            canvas.MoveTo(60, 980);
+            for (int i = 1; i < 24; ++i)
+                canvas.LineTo(60 + 75 * i, i % 2 ? 560 - 10 * i : 980 - 8 * i);
+        }
+        canvas.Flush();
+        benchmark::DoNotOptimize(bitmap.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * 46);
+}
+
 // The clear of a full redraw: one solid fill of the whole bitmap in copy
 // mode, against one QImage::fill of it.
 void BM_ClearBitmap(benchmark::State& state) {
@@ -117,6 +137,7 @@ BENCHMARK(BM_PolylineCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PolylineXor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WidePolylineCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WidePolylineXor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NodeChainXor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClearBitmap)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShadingCells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldToDevice)->Unit(benchmark::kMicrosecond);
