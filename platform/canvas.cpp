@@ -280,6 +280,14 @@ void TCanvas::LineTo(int x, int y) {
     const double margin = pen.width() + 4.0;
     if (d->image) {
         if (!ClipWideLine(line, d->Bounds(), margin)) return;
+        // A stroke reaches no further than half its width (and its caps)
+        // from the line: one that cannot touch the bitmap changes nothing.
+        const TRect b = d->Bounds();
+        if (std::max(line.x1(), line.x2()) + margin < b.Left ||
+            std::min(line.x1(), line.x2()) - margin > b.Right ||
+            std::max(line.y1(), line.y2()) + margin < b.Top ||
+            std::min(line.y1(), line.y2()) - margin > b.Bottom)
+            return;
         // Qt hands a stroke to its thread pool only from about 96 spans on:
         // one for each row a solid line covers, one for each dash of a
         // dotted one. Fewer it draws at once itself.

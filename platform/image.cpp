@@ -50,6 +50,13 @@ raster::Surface SurfaceOf(QImage& img) {
                            img.width(), img.height()};
 }
 
+// Read only: a bitmap shared with a copy someone keeps is not copied for it.
+raster::Surface SourceOf(const QImage& img) {
+    return raster::Surface{
+        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(img.constBits())),
+        img.bytesPerLine() / 4, img.width(), img.height()};
+}
+
 // The window's buffer behind a painter on a widget, when the bitmap's pixels
 // can be copied into it as they are: 32-bit opaque pixels, no scaling. Qt's
 // own image drawing copies the same pixels, only slower.
@@ -96,7 +103,7 @@ class ImageWidget : public QWidget {
             const QRect in = r & img->rect();
             if (in.isEmpty()) continue;
             if (screen)
-                raster::Copy(SurfaceOf(*img),
+                raster::Copy(SourceOf(*img),
                              TRect{in.left(), in.top(), in.right() + 1, in.bottom() + 1},
                              SurfaceOf(*screen), TPoint{in.left() + at.x(), in.top() + at.y()});
             else
