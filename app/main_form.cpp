@@ -157,6 +157,7 @@ void TMainForm::BindHandlers() {
     DisplayGrid->OnKeyDown = [this](int key, int shift) { DisplayGridKeyDown(key, shift); };
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
     BuildCommands();
+    BindComfortHandlers();
 }
 
 void TMainForm::FitImageToPanel() {
@@ -211,9 +212,9 @@ void TMainForm::RepaintAtOnce(QWidget* widget) {
     // A synchronous paint flushes every pending change of the window to the
     // screen. While the pointer drags, the event loop runs between two moves
     // anyway and paints the text with everything else the move changed; while
-    // the chart draws its whole picture (the readout fills the grid and the
-    // comfort values first), the image's own repaint at the end of it shows
-    // them at once with the picture, instead of a half-drawn picture first.
+    // the chart draws its whole picture (an overlay writes its text as it is
+    // drawn), the image's own repaint at the end of it shows the text at once
+    // with the picture, instead of a half-drawn picture first.
     if (Draw2D.MouseState.Word != 0 || gDrawingChart)
         widget->update();
     else

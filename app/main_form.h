@@ -81,6 +81,27 @@ class TMainForm : public QWidget, public ChartHost {
     // Opens or closes HUMAN COMFORT (and with it the chart's comfort display).
     void ButtonComfortClick();
 
+    // HUMAN COMFORT section (comfort_section.cpp). The four input sliders'
+    // change handlers run whenever a slider's position changes, from the user
+    // or from code; the preset handlers take the clicked item, whose Tag is a
+    // slider position. CheckBoxClick keeps at most one of the four boxes
+    // checked and the vote slider enabled while one is. TrackBarPMVChange is
+    // the inverse search; it runs only when the user moves the vote slider.
+    void TrackBarClothingChange();
+    void TrackBarActivityChange();
+    void TrackBarAirChange();
+    void TrackBarRadiantChange();
+    void MenuClothingClick(QAction* item);
+    void MenuItemActivityClick(QAction* item);
+    void MenuAirClick(QAction* item);
+    void CheckBoxClick(QObject* sender);
+    void TrackBarPMVChange();
+    // 1 only while CheckBoxClick changes the other boxes.
+    int CheckBoxGuard = 0;
+    QMenu* MenuClothing = nullptr;
+    QMenu* MenuActivity = nullptr;
+    QMenu* MenuAir = nullptr;
+
     // Closing stores the window's bounds.
     void OnCloseEvent();
 
@@ -258,6 +279,15 @@ class TMainForm : public QWidget, public ChartHost {
     // The three pop-up menus, and the buttons that lead to them and to the
     // settings dialog (menus.cpp).
     void BuildCommands();
+
+    // HUMAN COMFORT section.
+    void BuildComfortMenus();
+    void BindComfortHandlers();
+    // An input slider's texts, then PMV and PPD, then the chart when it
+    // shows comfort.
+    void ShowComfortInput(QLabel* value, const char* valueText, QLabel* key, const char* keyText);
+    // Set while a move of the vote slider by the user is applied.
+    bool voteMovedByUser_ = false;
 
     QLabel* statusText_ = nullptr;
 

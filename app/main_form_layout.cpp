@@ -337,7 +337,6 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     Image1->setPixmap(ComfortScale(QSize(101, 13)));
     TrackBarPMV = TrackBar(PanelComfort, "TrackBarPMV", -300, 300, 0, 10, 50, 50,
                            QSlider::TicksAbove, QRect(x - 1, 17, 111, 26));
-    TrackBarPMV->setFocusPolicy(Qt::NoFocus);
     PanelText(PanelComfort, "", "PMV Rating:", QRect(x + 3, 43, 66, 16), 11, true);
     PMVLabel = PanelText(PanelComfort, "PMVLabel", "0.15", QRect(x + 62, 44, 43, 16), 11, true,
                          Qt::AlignRight | Qt::AlignVCenter);
@@ -389,13 +388,11 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     TrackBarRadiant = mrt.Slider;
     v->addWidget(PanelRadiant);
 
-    // The comfort conditions are shown but cannot be edited yet.
-    for (QWidget* w : {static_cast<QWidget*>(ButtonComfort), static_cast<QWidget*>(TrackBarPMV),
-                       static_cast<QWidget*>(CheckBoxClo), static_cast<QWidget*>(TrackBarClothing),
-                       static_cast<QWidget*>(CheckBoxMet), static_cast<QWidget*>(TrackBarActivity),
-                       static_cast<QWidget*>(CheckBoxVel), static_cast<QWidget*>(TrackBarAir),
-                       static_cast<QWidget*>(CheckBoxMrt), static_cast<QWidget*>(TrackBarRadiant)})
-        w->setEnabled(false);
+    // The vote slider takes part only while an input is to be searched, and
+    // is reached by the pointer, not by Tab.
+    TrackBarPMV->setEnabled(false);
+    TrackBarPMV->setFocusPolicy(Qt::ClickFocus);
+    BuildComfortMenus();
 }
 
 void TMainForm::BuildClimateSection(QWidget* parent) {

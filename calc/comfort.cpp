@@ -26,7 +26,7 @@ constexpr float HighestAirTemperature = 200.0f;
 
 } // namespace
 
-int ComputePMV(ComfortConditions& c) {
+ComfortAir PrepareComfortAir(ComfortConditions& c) {
     // Every quantity is stored in single precision, and every right-hand side
     // is evaluated in double and rounded once on storing; operands are
     // widened explicitly where the expression would otherwise be float.
@@ -39,8 +39,6 @@ int ComputePMV(ComfortConditions& c) {
     float TA = c.AirTemp;
     Clamp(TA, LowestAirTemperature, HighestAirTemperature);
 
-    // Vapour pressure of the air, Pa.
-    const float PA = D(c.RelHumidity) * 10 * std::exp(16.6536 - 4030.183 / (D(TA) + 235));
     const float ICL = 0.155 * c.Clo; // m2 K/W
     const float M = 58.15 * c.Met;   // W/m2
     const float MW = M;              // no external work
@@ -72,17 +70,33 @@ int ComputePMV(ComfortConditions& c) {
     }
     const float TCL = 100 * D(XN) - 273;
 
-    // Heat losses, W/m2: skin diffusion, sweating, latent and dry respiration,
+    // Heat losses, W/m2, but for the two of the air's moisture (skin
+    // diffusion and latent respiration): sweating, dry respiration,
     // radiation, convection.
-    const float HL1 = 0.00305 * (5733 - 6.99 * MW - PA);
-    const float HL2 = MW > 58.15 ? 0.42 * (MW - 58.15) : 0;
-    const float HL3 = 0.000017 * M * (5867 - D(PA));
-    const float HL4 = 0.0014 * M * (34 - D(TA));
-    const float HL5 = 3.96 * FCL * (std::pow(D(XN), 4) - std::pow(0.01 * TRA, 4));
-    const float HL6 = D(FCL) * HC * (D(TCL) - TA);
+    ComfortAir air;
+    air.TA = TA;
+    air.M = M;
+    air.MW = MW;
+    air.HL2 = MW > 58.15 ? 0.42 * (MW - 58.15) : 0;
+    air.HL4 = 0.0014 * M * (34 - D(TA));
+    air.HL5 = 3.96 * FCL * (std::pow(D(XN), 4) - std::pow(0.01 * TRA, 4));
+    air.HL6 = D(FCL) * HC * (D(TCL) - TA);
+    air.TS = 0.303 * std::exp(-0.036 * M) + 0.028;
+    air.VapourFactor = std::exp(16.6536 - 4030.183 / (D(TA) + 235));
+    return air;
+}
 
-    const float TS = 0.303 * std::exp(-0.036 * M) + 0.028;
-    c.PMV = TS * (D(MW) - HL1 - HL2 - HL3 - HL4 - HL5 - HL6);
+void FinishComfort(const ComfortAir& air, ComfortConditions& c) {
+    using D = double;
+    // Vapour pressure of the air, Pa.
+    const float PA = D(c.RelHumidity) * 10 * air.VapourFactor;
+    const float HL1 = 0.00305 * (5733 - 6.99 * air.MW - PA);
+    const float HL3 = 0.000017 * air.M * (5867 - D(PA));
+    c.PMV = air.TS * (D(air.MW) - HL1 - air.HL2 - HL3 - air.HL4 - air.HL5 - air.HL6);
     c.PPD = 100 - 95 * std::exp(-0.03353 * std::pow(D(c.PMV), 4) - 0.2179 * std::pow(D(c.PMV), 2));
+}
+
+int ComputePMV(ComfortConditions& c) {
+    FinishComfort(PrepareComfortAir(c), c);
     return 1;
 }

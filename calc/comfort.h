@@ -25,3 +25,22 @@ extern ComfortConditions ComfortData;
 // undisturbed. No external work; the vapour pressure always comes from the
 // relative humidity. Always returns 1.
 int ComputePMV(ComfortConditions& c);
+
+// ComputePMV in two steps, for many humidities of one air: the clothing
+// surface temperature's iteration and every heat loss that does not depend
+// on the air's moisture are computed once, then each humidity costs a few
+// operations. FinishComfort gives exactly what ComputePMV gives for the same
+// record.
+struct ComfortAir {
+    float TA;            // the air temperature computed with
+    float M, MW;         // metabolic rate and its part left as heat, W/m2
+    float HL2, HL4, HL5; // sweating, dry respiration, radiation, W/m2
+    float HL6;           // convection, W/m2
+    float TS;            // thermal sensation coefficient
+    double VapourFactor; // the saturation term of the air's vapour pressure
+};
+// The clamps of the inputs are written back into c, as ComputePMV does; its
+// relative humidity, PMV and PPD are not read.
+ComfortAir PrepareComfortAir(ComfortConditions& c);
+// PMV and PPD of c at its relative humidity, for the air prepared from c.
+void FinishComfort(const ComfortAir& air, ComfortConditions& c);

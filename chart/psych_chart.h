@@ -2,6 +2,7 @@
 
 #include "chart/node_list.h"
 #include "draw/geometry.h"
+#include "platform/color.h"
 
 class PsychroState;
 
@@ -200,6 +201,12 @@ class PsychChartClass {
 
 // The colour a + (b - a) x fraction, byte by byte (red low, then green, blue).
 int ColourBlend(int a, int b, float fraction);
+
+// The comfort shading's colour of a cell with vote pmv whose humidity band
+// starts at relHumidity (%): yellow (255, 255, 0) for comfort, towards red for
+// warm and through olive to blue for cool air. Very dry (below 20 %) and very
+// humid (above 75 %) air counts as less comfortable than its vote alone says.
+TColor ComfortShade(float pmv, float relHumidity);
 
 // Dry bulbs (degrees C) where the specific-volume lines 0.800, 0.825, ...
 // 0.950 m3/kg meet the saturation curve.

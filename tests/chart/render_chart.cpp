@@ -8,6 +8,8 @@
 //   cursor X Y    the cursor at dry bulb X, moisture content Y
 //   node X Y      a node at dry bulb X, moisture content Y (repeatable)
 //   page          the colours of the vector copy: white page, black text
+//   comfort       the comfort shading and subtitle for the main window's
+//                 start-up comfort conditions
 // The line choices are made as a user makes them, through the overlays:
 // asking twice for overlay 7 (or 5) leaves its family shown.
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/comfort.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/application.h"
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: %s out.png [width height] [enthalpy] [vp] [overlay N] "
-                     "[pressure P] [cursor X Y] [node X Y] [page]\n",
+                     "[pressure P] [cursor X Y] [node X Y] [page] [comfort]\n",
                      argv[0]);
         return 2;
     }
@@ -77,6 +80,12 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "page") == 0) {
             Draw2D.OutputToMetafile = 1;
             gBackground = clWhite;
+        } else if (std::strcmp(argv[i], "comfort") == 0) {
+            Chart.ShowComfort = 1;
+            ComfortData.Clo = 1.0f;
+            ComfortData.Met = 1.5f;
+            ComfortData.Mrt = 25.0f;
+            ComfortData.Vel = 0.5f;
         } else if (std::strcmp(argv[i], "overlay") == 0 && more) {
             overlay = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "pressure") == 0 && more) {
