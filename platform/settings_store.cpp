@@ -1,83 +1,142 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <map>
+#include <cerrno>
+#include <string_view>
 
-// One value a line: name=text, with backslash escapes for backslash, line
-// breaks and (in names) the equals sign, so any byte string round-trips.
+#include "platform/settings_format.h"
+
+int SettingsFileCalls::Open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+ssize_t SettingsFileCalls::Read(int fd, void* buffer, std::size_t size) {
+    return ::read(fd, buffer, size);
+}
+ssize_t SettingsFileCalls::Write(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+int SettingsFileCalls::Sync(int fd) {
+    return ::fsync(fd);
+}
+int SettingsFileCalls::Close(int fd) {
+    return ::close(fd);
+}
+int SettingsFileCalls::Rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+int SettingsFileCalls::Unlink(const char* path) {
+    return ::unlink(path);
+}
 
 namespace {
 
-QByteArray Escape(const std::string& s, bool name) {
-    QByteArray out;
-    for (unsigned char c : s) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '=':
-            if (name) {
-                out += "\\=";
-                break;
-            }
-            [[fallthrough]];
-        default:
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+SettingsFileCalls desktopCalls;
+SettingsFileCalls* installedCalls = &desktopCalls;
+
+SettingsFileCalls& Calls() {
+    return *installedCalls;
 }
 
-std::string Unescape(const QByteArray& s) {
-    std::string out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\\' && i + 1 < s.size()) {
-            const char n = s[++i];
-            c = n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+enum class FileState { Read, Missing, Unreadable };
+
+// The whole file, or why not. Only a file that does not exist counts as
+// empty; one that exists and cannot be read must not be overwritten with the
+// new value alone.
+FileState ReadWholeFile(const QByteArray& path, std::string& contents) {
+    SettingsFileCalls& io = Calls();
+    const int fd = io.Open(path.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = io.Read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            io.Close(fd);
+            return FileState::Unreadable;
         }
-        out.push_back(c);
+        if (n == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    return out;
+    io.Close(fd);
+    return FileState::Read;
 }
 
-using Values = std::map<std::string, std::string>;
-
-bool Load(const QString& path, Values& values) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        qsizetype eq = -1;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == '\\') {
-                ++i;
-                continue;
-            }
-            if (line[i] == '=') {
-                eq = i;
-                break;
-            }
-        }
-        if (eq < 0) continue;
-        values[Unescape(line.left(eq))] = Unescape(line.mid(eq + 1));
+bool WriteAll(int fd, std::string_view data) {
+    SettingsFileCalls& io = Calls();
+    while (!data.empty()) {
+        const ssize_t n = io.Write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
 
+// A fresh file beside target, opened for writing; -1 when none can be made.
+int CreateBeside(const QByteArray& target, mode_t mode, QByteArray& temporary) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + ".tmp-" + QByteArray::number(static_cast<qlonglong>(::getpid())) +
+                    '-' + QByteArray::number(++serial);
+        const int fd =
+            Calls().Open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Makes the rename itself durable. The new file is already in place and
+// reads back whole, so a folder that cannot be flushed is not a failure.
+void SyncFolderOf(const QByteArray& target) {
+    const QByteArray folder =
+        QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the text into a new file beside target and renames it over target
+// only when every write, the flush to the disk and the close succeeded; on
+// any failure the new file is removed and target is left as it was.
+bool ReplaceFile(const QByteArray& target, std::string_view text) {
+    SettingsFileCalls& io = Calls();
+    // A new file gets the usual permissions; a replaced one keeps its own,
+    // and its copy is private to the user until it has them.
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    QByteArray temporary;
+    const int fd = CreateBeside(target, replacing ? 0600 : 0666, temporary);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text);
+    if (ok && replacing) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok) ok = io.Sync(fd) == 0;
+    // Some file systems report a failed write only when the file is closed.
+    if (io.Close(fd) != 0) ok = false;
+    if (ok) ok = io.Rename(temporary.constData(), target.constData()) == 0;
+    if (!ok) {
+        io.Unlink(temporary.constData());
+        return false;
+    }
+    SyncFolderOf(target);
+    return true;
+}
+
 } // namespace
+
+SettingsFileCalls* SetSettingsFileCalls(SettingsFileCalls* calls) {
+    SettingsFileCalls* previous = installedCalls == &desktopCalls ? nullptr : installedCalls;
+    installedCalls = calls ? calls : &desktopCalls;
+    return previous;
+}
 
 std::string SettingsFileFor(const char* keyPath) {
     if (!keyPath) return {};
@@ -97,8 +156,10 @@ std::string SettingsFileFor(const char* keyPath) {
 bool ReadSetting(const char* keyPath, const char* name, std::string& value) {
     const std::string file = SettingsFileFor(keyPath);
     if (file.empty() || !name) return false;
-    Values values;
-    if (!Load(QString::fromStdString(file), values)) return false;
+    std::string contents;
+    if (ReadWholeFile(QFile::encodeName(QString::fromStdString(file)), contents) != FileState::Read)
+        return false;
+    const SettingsValues values = ParseSettings(contents);
     const auto it = values.find(name);
     if (it == values.end()) return false;
     value = it->second;
@@ -109,19 +170,14 @@ bool WriteSetting(const char* keyPath, const char* name, const char* text) {
     const std::string file = SettingsFileFor(keyPath);
     if (file.empty() || !name || !text) return false;
     const QString path = QString::fromStdString(file);
-    Values values;
-    Load(path, values);
+    std::string contents;
+    if (ReadWholeFile(QFile::encodeName(path), contents) == FileState::Unreadable) return false;
+    SettingsValues values = ParseSettings(contents);
     values[name] = text;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    // Written beside the old file and renamed over it, so a crash never
-    // leaves half a file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    for (const auto& [n, v] : values) {
-        out.write(Escape(n, true));
-        out.write("=");
-        out.write(Escape(v, false));
-        out.write("\n");
-    }
-    return out.commit();
+    // A linked settings file (kept with the user's other dotfiles, say) is
+    // replaced at the link's target, so the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    return ReplaceFile(QFile::encodeName(target), FormatSettings(values));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 
 // The user's settings: named text values under a key path such as
@@ -14,5 +17,26 @@ std::string SettingsFileFor(const char* keyPath);
 // False when the file or the value does not exist or cannot be read.
 bool ReadSetting(const char* keyPath, const char* name, std::string& value);
 
-// Replaces the whole file atomically; false when it cannot be written.
+// Stores the value beside the file's others. The new file is written in
+// full, flushed to the disk and only then renamed over the old one, so a
+// write that fails at any step (a full disk, an unreadable old file) returns
+// false and leaves the stored file exactly as it was.
 bool WriteSetting(const char* keyPath, const char* name, const char* text);
+
+// The file calls the store makes, each with the contract of the POSIX call
+// of its name: -1 and errno on failure. The desktop's own calls are in place
+// unless a test installs others (a subclass that fails one of them).
+class SettingsFileCalls {
+  public:
+    virtual ~SettingsFileCalls() = default;
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t Write(int fd, const void* data, std::size_t size);
+    virtual int Sync(int fd); // fsync
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
+};
+
+// Installs calls (nullptr: the desktop's own again); returns the previous ones.
+SettingsFileCalls* SetSettingsFileCalls(SettingsFileCalls* calls);

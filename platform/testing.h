@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/settings_store.h"
 
 // Test doubles for the desktop services. Each installs itself on
 // construction and puts the previous service back when destroyed.
@@ -60,4 +61,35 @@ class LaunchRecorder : public LauncherService {
 
   private:
     LauncherService* previous_;
+};
+
+// Settings file calls of which one step fails: every call of the chosen step
+// fails with the error, as a full disk stays full; every other call is the
+// desktop's own. ShortWrite writes part of its first write's bytes and fails
+// every write after it, as a disk that fills up midway.
+class FailingSettingsFiles : public SettingsFileCalls {
+  public:
+    enum class Step { None, OpenToRead, Read, Create, Write, ShortWrite, Sync, Close, Rename };
+    FailingSettingsFiles(Step step, int error);
+    ~FailingSettingsFiles() override;
+    FailingSettingsFiles(const FailingSettingsFiles&) = delete;
+    FailingSettingsFiles& operator=(const FailingSettingsFiles&) = delete;
+
+    int Open(const char* path, int flags, mode_t mode) override;
+    ssize_t Read(int fd, void* buffer, std::size_t size) override;
+    ssize_t Write(int fd, const void* data, std::size_t size) override;
+    int Sync(int fd) override;
+    int Close(int fd) override;
+    int Rename(const char* from, const char* to) override;
+
+    int Failures = 0; // calls of the chosen step, all failed
+
+  private:
+    bool FailsNow(Step step);
+
+    Step step_;
+    int error_;
+    bool shortWritten_ = false;
+    std::vector<int> written_; // descriptors opened for writing
+    SettingsFileCalls* previous_;
 };
