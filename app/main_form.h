@@ -313,6 +313,16 @@ class TMainForm : public QWidget, public ChartHost {
     bool voteMovedByUser_ = false;
 
     QLabel* statusText_ = nullptr;
+
+    // Shows a changed control at once, as the desktop's Update does, except
+    // during a pointer drag, where the next pass of the event loop shows it,
+    // and during a full drawing, whose image repaint at its end shows it.
+    void RepaintAtOnce(QWidget* widget);
+
+    // Start-up draws the chart once: at the image size the constructor drew
+    // it at, the resize that showing the window delivers has nothing to add.
+    QSize startPictureSize_;
+    bool firstResize_ = true;
 };
 
 // The main window, set from the first statement of its constructor on.

@@ -100,8 +100,11 @@ class TCanvas {
     QImage* RasterImage() const; // the raster target, or nullptr
 
     // Ends any painting in progress; called before the target is shown,
-    // copied, resized or detached.
+    // copied, resized or detached. What was changed before it counts as
+    // shown: the next drawing reports its change again.
     void Flush();
+    // The bounds of everything drawn since the last Flush (on the target).
+    TRect ChangedRect() const;
 
     TPen Pen;
     TBrush Brush;
@@ -135,12 +138,13 @@ class TCanvas {
     // The colour of one pixel of a raster target (0 outside or without one).
     TColor Pixel(int x, int y) const;
 
-    // Called at the first drawing after a Flush: the image control uses it to
-    // queue a repaint of itself, so whatever is drawn on its canvas shows.
-    std::function<void()> OnChange;
+    // Called when a drawing changes pixels outside what it has reported
+    // since the last Flush, with the bounds of all of it: the image control
+    // queues a repaint of just that, so whatever is drawn on its canvas shows.
+    std::function<void(const TRect& changed)> OnChange;
 
   protected:
-    void Changed();
+    void Changed(const TRect& r);
 
   private:
     struct Impl;
