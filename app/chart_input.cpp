@@ -56,7 +56,9 @@ void TMainForm::ProcessMouseMove(int, int x, int y) {
             Draw2D.Clear(0);
             Draw2D.DrawAxes(4, 4, clWhite, "%0.1f", "%0.1f ");
             Chart.DrawOutline();
-            GraphCanvas->Update();
+            // The image has queued its repaint: the event loop shows the
+            // moved view, and moves that come faster than the screen share
+            // one repaint.
         }
     } else if (Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseMove(x, y);
@@ -105,8 +107,15 @@ void TMainForm::HandleResize() {
     // The panel has its new size even while its own resize is still to be
     // delivered (the first show): place the image from it directly.
     FitImageToPanel();
+    const bool asDrawnAtStart =
+        firstResize_ &&
+        QSize(GraphCanvas->ClientWidth(), GraphCanvas->ClientHeight()) == startPictureSize_;
+    firstResize_ = false;
     Draw2D.Attach(GraphCanvas->Canvas(), GraphCanvas.get());
     HiddenPanel->move(width() + 1, HiddenPanel->y());
+    // The window shown at the size it was built at: the constructor's
+    // picture is already the one to show.
+    if (asDrawnAtStart) return;
     // Any zoom and pan is given up: the chart is fitted to the new size.
     Chart.ApplyToView();
     Draw2D.Redraw(1);

@@ -76,7 +76,7 @@ void TMainForm::ButtonClimateLoadClick() {
     request.MustExist = true;
     // File names are case-sensitive here: both spellings of the extension.
     request.Filters = {{"Hourly Weather Data (*.WEA)", "*.wea *.WEA"}};
-    request.DefaultSuffix = "wea";
+    request.DefaultExtension = "wea";
     FileDialogResult chosen;
     if (!FileDialogs().Run(request, chosen)) return;
     // A file that does not load leaves the climate, the display and the

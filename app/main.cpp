@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/about_box.h"
 #include "app/graph_form.h"
 #include "app/main_form.h"
 #include "app/nodes_form.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         auto form = std::make_unique<TMainForm>();
         new TGraphForm(form.get());
         new TNodesForm(form.get());
+        new TAboutBox(form.get());
         QApplication::setWindowIcon(form->windowIcon());
         form->show();
         QApplication::exec();

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <utility>
 
 #include "app/section_button.h"
 #include "app/string_grid.h"
@@ -39,9 +40,21 @@ int TagOf(const QObject* object) {
     return object->property("Tag").toInt();
 }
 
+namespace {
+// Set while the chart draws its whole picture; see RepaintAtOnce.
+bool gDrawingChart = false;
+} // namespace
+
 void RedrawChart(Draw2DClass& surface, int) {
     surface.Clear(0);
-    Chart.Draw();
+    {
+        const bool outer = std::exchange(gDrawingChart, true);
+        struct Restore {
+            bool value;
+            ~Restore() { gDrawingChart = value; }
+        } restore{outer};
+        Chart.Draw();
+    }
     if (!surface.IsOutputToMetafile()) surface.UpdateImage();
 }
 
@@ -109,6 +122,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
     GraphCanvas->Canvas()->Font.Size = 8;
     Chart.ApplyToView();
     Draw2D.Redraw(1);
+    startPictureSize_ = QSize(GraphCanvas->ClientWidth(), GraphCanvas->ClientHeight());
 
     HiddenText->setFocus();
     // Key preview: the window sees every key before the focused control.
@@ -142,6 +156,7 @@ void TMainForm::BindHandlers() {
     DisplayGrid->OnClick = [this] { DisplayGridClick(); };
     DisplayGrid->OnKeyDown = [this](int key, int shift) { DisplayGridKeyDown(key, shift); };
     connect(TimerHilite, &QTimer::timeout, this, [this] { TimerHiliteTimer(); });
+    BindFileCommands();
     BuildCommands();
     BindClimateHandlers();
     BindComfortHandlers();
@@ -192,7 +207,20 @@ std::string TMainForm::StatusText() const {
 
 void TMainForm::SetStatusText(const char* text) {
     statusText_->setText(FromWin1252(text));
-    statusText_->repaint();
+    RepaintAtOnce(statusText_);
+}
+
+void TMainForm::RepaintAtOnce(QWidget* widget) {
+    // A synchronous paint flushes every pending change of the window to the
+    // screen. While the pointer drags, the event loop runs between two moves
+    // anyway and paints the text with everything else the move changed; while
+    // the chart draws its whole picture (an overlay writes its text as it is
+    // drawn), the image's own repaint at the end of it shows the text at once
+    // with the picture, instead of a half-drawn picture first.
+    if (Draw2D.MouseState.Word != 0 || gDrawingChart)
+        widget->update();
+    else
+        widget->repaint();
 }
 
 std::string TMainForm::ClimateDisplayTitle() {

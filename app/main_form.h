@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/file_dialog.h"
 #include "chart/chart_host.h"
 #include "platform/image.h"
 
@@ -48,8 +49,10 @@ class TMainForm : public QWidget, public ChartHost {
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
-    // Path of the current chart data file; shorter than 2 characters: none.
-    char DataFileName[256];
+    // Path of the current chart data file (the file system's bytes);
+    // shorter than 2 characters: none. It holds any path the system can
+    // open (PATH_MAX bytes with the terminator).
+    char DataFileName[4096];
     // 1 except while the inverse PMV search writes a slider back.
     int PmvSearchEnabled;
     // The overlay shown before a data-grid row click, asked for again when
@@ -128,6 +131,22 @@ class TMainForm : public QWidget, public ChartHost {
     static bool IsSectionClosed(const QWidget* panel);
     // The status bar's simple text (Windows-1252).
     std::string StatusText() const;
+
+    // Files, printing, copying, help and the about box (file_commands.cpp).
+    // ReadDataFile: 1 when read; 0 when the file cannot be opened, which
+    // changes nothing and says nothing. WriteDataFile: 1 when written; 0
+    // after telling the user why not, the old file kept whole.
+    int ReadDataFile(const char* path);
+    int WriteDataFile(const char* path);
+    void OpenButtonClick();
+    void SaveButtonClick();
+    void SaveAsButtonClick();
+    void PrintButtonClick();
+    void ClipBdButtonClick();
+    void HelpButtonClick();
+    void LogoButtonClick();
+    TFileDialog OpenDialog;
+    TFileDialog SaveDialog;
 
     // ChartHost.
     void SetStatusText(const char* text) override;
@@ -292,6 +311,10 @@ class TMainForm : public QWidget, public ChartHost {
     void BindHandlers();
     // The image fills GraphPanel inside its bevel.
     void FitImageToPanel();
+    // The data-file dialogs and the tool band's file, print, copy, help and
+    // about commands (file_commands.cpp).
+    void BuildFileDialogs();
+    void BindFileCommands();
     // The three pop-up menus, and the buttons that lead to them and to the
     // settings dialog (menus.cpp).
     void BuildCommands();
@@ -317,6 +340,16 @@ class TMainForm : public QWidget, public ChartHost {
     // 0 degrees C and 0 % that never were.
     void AnalyseLoadedClimate();
     bool climateLoaded_ = false;
+
+    // Shows a changed control at once, as the desktop's Update does, except
+    // during a pointer drag, where the next pass of the event loop shows it,
+    // and during a full drawing, whose image repaint at its end shows it.
+    void RepaintAtOnce(QWidget* widget);
+
+    // Start-up draws the chart once: at the image size the constructor drew
+    // it at, the resize that showing the window delivers has nothing to add.
+    QSize startPictureSize_;
+    bool firstResize_ = true;
 };
 
 // The main window, set from the first statement of its constructor on.

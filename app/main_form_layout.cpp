@@ -285,11 +285,6 @@ void TMainForm::BuildToolBand(QWidget* parent) {
                            SettingsButton, ClipBdButton, HelpButton}) {
         tools->addWidget(b);
     }
-    // About, files, printing, copying and help are commands the program
-    // does not offer yet.
-    for (QToolButton* b :
-         {LogoButton, OpenButton, SaveButton, SaveAsButton, PrintButton, ClipBdButton, HelpButton})
-        b->setEnabled(false);
     tools->addStretch(1);
     rows->addWidget(Panel1);
 

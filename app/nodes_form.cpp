@@ -108,6 +108,13 @@ TNodesForm::TNodesForm(QWidget* owner) : QDialog(owner) {
 
 TNodesForm::~TNodesForm() {
     qApp->removeEventFilter(this);
+    // The grid outlives this body: the dialog's own destructor hides it, and
+    // hiding a header asks for its texts again. By then the callbacks would
+    // reach a form that is no longer there.
+    NodeGrid->OnCellText = nullptr;
+    NodeGrid->OnGetEditText = nullptr;
+    NodeGrid->OnSelectCell = nullptr;
+    NodeGrid->OnSetEditText = nullptr;
     if (NodesForm == this) NodesForm = nullptr;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 #include "chart/node_list.h"
 #include "draw/geometry.h"
 #include "platform/color.h"
@@ -197,6 +200,18 @@ class PsychChartClass {
     // CursorState (and ArrowState), rebuild TextLines and fill the data grid.
     void BuildCursorText();
     void BuildRelativeText();
+
+    // Chart data file (data_file.cpp): the keyword lines after the caller's
+    // comment header. WriteChartData prints them at the stream's position;
+    // the caller checks the stream for write errors. ReadChartData reads
+    // from the stream's position to its end, ReadChartText the same words
+    // from a text in memory: the node list is emptied, known keywords are
+    // read, every other word is skipped, then the comfort air comes from the
+    // cursor, the ranges are set, PMV is computed and the view is fitted.
+    // All return 1.
+    int WriteChartData(FILE* stream);
+    int ReadChartData(FILE* stream);
+    int ReadChartText(const char* text, std::size_t length);
 };
 
 // The colour a + (b - a) x fraction, byte by byte (red low, then green, blue).

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <new>
 
 #include "chart/chart_host.h"
@@ -17,7 +16,8 @@ constexpr int Columns = PsychChartClass::FreqColumns;
 
 // One row per whole degree of the span, a broken degree at the top dropped.
 // A span that is not a number or lies beyond int gives no rows, and so the
-// allocation failure, rather than an undefined conversion.
+// allocation failure, rather than an undefined conversion; one beyond the
+// row limit fails the allocation by its count.
 int RowsOfSpan(float span) {
     if (!(span > -1.0f && span < 2147483648.0f)) return 0;
     return static_cast<int>(span);
@@ -40,11 +40,7 @@ int AllocFrequencyArray(PsychChartClass* chart, int rows) {
     chart->FreqRows = 0;
     chart->FreqMax = 1.0f;
 
-    // rows x 20 four-byte cells, checked against the size range before the
-    // product is formed.
-    constexpr std::size_t rowBytes = Columns * sizeof(float);
-    if (rows >= 1 &&
-        static_cast<std::size_t>(rows) <= std::numeric_limits<std::size_t>::max() / rowBytes)
+    if (rows >= 1 && rows <= FrequencyRowLimit)
         chart->FreqGrid = new (std::nothrow) float[static_cast<std::size_t>(rows) * Columns]();
 
     if (chart->FreqGrid == nullptr) {

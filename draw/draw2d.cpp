@@ -39,8 +39,9 @@ void DrawingClass::Attach(TCanvas* canvas, TImage* image) {
     if (canvas) Canvas = canvas;
     Image = image;
     if (!image) return;
-    image->SetBitmapWidth(image->ClientWidth());
-    image->SetBitmapHeight(image->ClientHeight());
+    // Width and height in one step: a bitmap resized twice would be
+    // allocated and copied twice.
+    image->SetBitmapSize(image->ClientWidth(), image->ClientHeight());
     Height = image->ClientHeight();
     Width = image->ClientWidth();
 }

@@ -5,6 +5,7 @@
 #include "draw/geometry.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/widgets.h"
 
 class TImage;
 
@@ -154,6 +155,15 @@ class Draw2DClass : public DrawingClass {
     // formats applied to the value as a double.
     void DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colour, const char* xFormat,
                   const char* yFormat);
+
+    // Clipboard copy (clipboard_copy.cpp). Mode 0: the bitmap, or the
+    // metafile while Ctrl is held; 2: the bitmap; any other mode: the
+    // metafile, which the surface draws afresh through Redraw with
+    // OutputToMetafile set. The title captions the error messages and names
+    // the picture; owner is the window copying. Returns 2 for the bitmap, 1
+    // for the metafile, 0 when nothing was copied. The surface is in its
+    // screen state again afterwards, whatever happened.
+    int CopyToClipboard(const TForm* owner, const char* title, int mode);
 };
 
 // The chart's drawing surface, constant-initialised with the defaults above.
@@ -163,6 +173,11 @@ extern Draw2DClass Draw2D;
 // before any dynamic initialisation runs, so this only names that step; it
 // may be called any number of times and returns the surface.
 Draw2DClass& InitDraw2D();
+
+// The metafile's frame for a picture of width x height pixels, in
+// hundredths of a millimetre from the display's size in millimetres and
+// pixels as the canvas reports them: products first, the division truncating.
+TRect MetafileFrameOf(const TCanvas& canvas, int width, int height);
 
 // Tests: fixes the text measures of every attached canvas (pixels); 0, 0
 // returns to the canvas font's metrics. Without a canvas the fixed 8 and 5 hold.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -119,10 +121,15 @@ void Draw2DClass::Marker(FloatPoint p, int invert, float size) {
     WorldToDevice(d, p);
     const float s = size > 0.0f ? size : (size < 0.0f ? -size : 3.0f);
     if (invert != 0) {
-        // The inside only: the outline's pixels are left to the pen.
+        // The inside only: the outline's pixels are left to the pen. A point
+        // at the edge of the int range keeps its inside empty rather than
+        // wrapping round.
+        auto insideFrom = [](float v) {
+            return TruncToInt(v) == INT_MAX ? INT_MAX : TruncToInt(v) + 1;
+        };
         if (Canvas)
-            Canvas->InvertRect(TRect{TruncToInt(d.x - s) + 1, TruncToInt(d.y - s) + 1,
-                                     TruncToInt(d.x + s), TruncToInt(d.y + s)});
+            Canvas->InvertRect(TRect{insideFrom(d.x - s), insideFrom(d.y - s), TruncToInt(d.x + s),
+                                     TruncToInt(d.y + s)});
         if (invert < 0) return;
     }
     MoveToDevice(d.x - s, d.y - s);
@@ -182,19 +189,59 @@ void DrawGridLines(Draw2DClass& surface, std::uint8_t flags, float min, float ma
     const float start = WithoutNegativeZero(min >= 0.0f ? min : std::trunc(min / step) * step);
     if (!GridStepAdvances(start, max, step)) return;
     char label[80];
-    for (float v = start; v <= max; v = v + step) {
-        FloatPoint a, b, r, s;
+    // The truncated device ends of the line at v.
+    struct Pixels {
+        int at[4];
+        bool operator==(const Pixels&) const = default;
+    };
+    auto pixelsOf = [&](float v, FloatPoint& r, FloatPoint& s) {
+        FloatPoint a, b;
         ends(v, a, b);
         surface.WorldToDevice(r, a);
         surface.WorldToDevice(s, b);
-        surface.MoveToDevice(r.x, r.y);
-        surface.LineToDevice(s.x, s.y);
-        if (!(flags & 4) && ((flags & 2) || v > start)) {
+        return Pixels{{TruncToInt(r.x), TruncToInt(r.y), TruncToInt(s.x), TruncToInt(s.y)}};
+    };
+    // Over a range far wider than the device many lines fall on the same
+    // pixels; in copy mode drawing one again changes nothing, so it is left out.
+    const bool repeatChangesNothing = surface.Canvas->GetROP2() == R2_COPYPEN;
+    const bool labels = !(flags & 4);
+    bool drawn = false;
+    Pixels last{};
+    for (float v = start; v <= max; v = v + step) {
+        FloatPoint r, s;
+        const Pixels line = pixelsOf(v, r, s);
+        const bool fresh = !(repeatChangesNothing && drawn && line == last);
+        if (fresh) {
+            surface.MoveToDevice(r.x, r.y);
+            surface.LineToDevice(s.x, s.y);
+            last = line;
+            drawn = true;
+        }
+        if (labels && ((flags & 2) || v > start)) {
             label[0] = '\0';
             if (format) std::snprintf(label, sizeof label, format, static_cast<double>(v));
             surface.Canvas->TextOut(TruncToInt(r.x), TruncToInt(r.y + labelDy), label);
         }
         if (!(v + step > v)) break; // the last guard against a stuck value
+        if (!fresh || labels || !repeatChangesNothing) continue;
+        // Without labels, whole runs of values on the pixels just drawn are
+        // passed over: the device position never moves back as v grows, so
+        // when the value n steps on still lands there, every value between
+        // does too. The values are summed as the loop sums them.
+        for (int n : {1024, 128, 16, 2}) {
+            for (;;) {
+                float probe = v;
+                int k = 0;
+                for (; k < n; ++k) {
+                    const float next = probe + step;
+                    if (!(next <= max) || !(next > probe)) break;
+                    probe = next;
+                }
+                FloatPoint pr, ps;
+                if (k < n || !(pixelsOf(probe, pr, ps) == last)) break;
+                v = probe;
+            }
+        }
     }
 }
 } // namespace

@@ -7,11 +7,17 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
 
+#include "platform/raster.h"
 #include "platform/text.h"
+#include "platform/wide_line.h"
 
 namespace {
 
@@ -25,18 +31,6 @@ QRgb ToQRgb(TColor c) {
 
 QColor ToQColor(TColor c) {
     return QColor(ToQRgb(c));
-}
-
-// The sixteen binary raster operations as truth tables over (pen, dest):
-// value - 1 has bit 3 for (1,1), bit 2 for (1,0), bit 1 for (0,1), bit 0 for (0,0).
-quint32 ApplyRop(int rop, quint32 pen, quint32 dest) {
-    const unsigned t = static_cast<unsigned>(std::clamp(rop, 1, 16) - 1);
-    quint32 r = 0;
-    if (t & 8) r |= pen & dest;
-    if (t & 4) r |= pen & ~dest;
-    if (t & 2) r |= ~pen & dest;
-    if (t & 1) r |= ~pen & ~dest;
-    return (r & 0x00FFFFFFu) | 0xFF000000u;
 }
 
 // Desktop font names the program asks for, mapped onto metric-compatible
@@ -72,14 +66,27 @@ struct TCanvas::Impl {
     int bkMode = OPAQUE;
     TColor bkColor = clWhite;
     int textAlign = TA_LEFT | TA_TOP;
-    int dashPhase = 0;
-    bool changed = false; // drawn on since the last Flush
+    int dashPhase = 0; // pattern position of the current point, modulo raster::PhaseCycle
+    TRect reported;    // changed since the last Flush and reported through OnChange
+    std::unique_ptr<WideLineStroker> wide;
 
     // Font cache, rebuilt when the Font field changes.
     TFont cachedFor;
     bool fontValid = false;
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
+    // Advances of texts in that font: the chart measures each label before
+    // it draws it, and shaping a text is the dearest part of either.
+    std::unordered_map<std::string, int> advances;
+
+    int AdvanceOf(const char* text) {
+        auto it = advances.find(text);
+        if (it != advances.end()) return it->second;
+        if (advances.size() >= 1024) advances.clear();
+        const int w = metrics->horizontalAdvance(FromWin1252(text));
+        advances.emplace(text, w);
+        return w;
+    }
 
     QPaintDevice* Target() const { return image ? static_cast<QPaintDevice*>(image) : device; }
 
@@ -101,7 +108,6 @@ struct TCanvas::Impl {
             painter->end();
             painter.reset();
         }
-        pixelsValid = false;
     }
 
     const QFont& FontFor(const TFont& f) {
@@ -114,71 +120,25 @@ struct TCanvas::Impl {
             font.setBold(f.Bold);
             font.setItalic(f.Italic);
             metrics = std::make_unique<QFontMetrics>(font);
+            advances.clear();
             cachedFor = f;
             fontValid = true;
         }
         return font;
     }
 
-    // The raster target's pixels, taken once for a whole line: asking the
-    // image for them per pixel costs more than plotting the pixel.
-    struct Pixels {
-        quint32* bits;
-        qsizetype stride; // pixels per scan line
-        int width;
-        int height;
-        int rop;
-
-        // One pixel through the raster operation; outside the image nothing.
-        void Plot(int x, int y, quint32 colour) const {
-            if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
-                static_cast<unsigned>(y) >= static_cast<unsigned>(height))
-                return;
-            quint32& pixel = bits[y * stride + x];
-            pixel = rop == R2_COPYPEN ? (colour | 0xFF000000u) : ApplyRop(rop, colour, pixel);
-        }
-        // The pixels from a up to, not including, b, which lie on one row or
-        // one column; copy mode only.
-        void Run(TPoint a, TPoint b, quint32 colour) const {
-            colour |= 0xFF000000u;
-            if (a.y == b.y) {
-                if (static_cast<unsigned>(a.y) >= static_cast<unsigned>(height)) return;
-                // From a to b, b left out, whichever way the line runs.
-                const int first = a.x <= b.x ? a.x : b.x + 1;
-                const int last = a.x <= b.x ? b.x - 1 : a.x;
-                const int l = std::max(first, 0), r = std::min(last, width - 1);
-                quint32* row = bits + a.y * stride;
-                for (int x = l; x <= r; ++x)
-                    row[x] = colour;
-            } else {
-                if (static_cast<unsigned>(a.x) >= static_cast<unsigned>(width)) return;
-                const int first = a.y <= b.y ? a.y : b.y + 1;
-                const int last = a.y <= b.y ? b.y - 1 : a.y;
-                const int t = std::max(first, 0), u = std::min(last, height - 1);
-                quint32* pixel = bits + t * stride + a.x;
-                for (int y = t; y <= u; ++y, pixel += stride)
-                    *pixel = colour;
-            }
-        }
-    };
-    // Asking the bitmap for its pixels (which also unshares a shared bitmap)
-    // costs more than drawing a short line, such as a cross's 7-pixel arm, so
-    // the answer is kept while the bitmap's cache key stays the same: the key
-    // changes whenever the bitmap is replaced, resized or asked for its
-    // pixels elsewhere, and the pixels are then asked for again.
-    Pixels RasterPixels() {
-        if (!pixelsValid || image->cacheKey() != pixelsKey) {
-            pixels = Pixels{reinterpret_cast<quint32*>(image->bits()), image->bytesPerLine() / 4,
-                            image->width(), image->height(), rop};
-            pixelsKey = image->cacheKey();
-            pixelsValid = true;
-        }
-        pixels.rop = rop;
-        return pixels;
+    raster::Surface Surface() const {
+        return raster::Surface{reinterpret_cast<std::uint32_t*>(image->bits()),
+                               image->bytesPerLine() / 4, image->width(), image->height()};
     }
-    Pixels pixels{};
-    qint64 pixelsKey = 0;
-    bool pixelsValid = false;
+
+    TRect Bounds() const {
+        if (image) return TRect{0, 0, image->width(), image->height()};
+        return TRect{-ReportLimit, -ReportLimit, ReportLimit, ReportLimit};
+    }
+
+    // Far beyond any device: what a vector target is told it changed.
+    static constexpr int ReportLimit = 1 << 24;
 
     void SetComposition(QPainter* p) {
         switch (rop) {
@@ -235,13 +195,18 @@ QImage* TCanvas::RasterImage() const {
 }
 void TCanvas::Flush() {
     d->End();
-    d->changed = false;
+    d->reported = TRect{};
 }
 
-void TCanvas::Changed() {
-    if (d->changed) return;
-    d->changed = true;
-    if (OnChange) OnChange();
+TRect TCanvas::ChangedRect() const {
+    return d->reported;
+}
+
+void TCanvas::Changed(const TRect& r) {
+    const TRect c = raster::Intersect(r, d->Bounds());
+    if (raster::IsEmpty(c) || raster::Contains(d->reported, c)) return;
+    d->reported = raster::Union(d->reported, c);
+    if (OnChange) OnChange(d->reported);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -253,58 +218,54 @@ TPoint TCanvas::PenPos() const {
     return d->pos;
 }
 
+namespace {
+
+// The bounds of a list of points widened by a margin, in 64 bits and clamped,
+// so that no coordinate can overflow on its way into a TRect.
+TRect BoundsOf(std::initializer_list<TPoint> points, long long margin) {
+    long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
+    for (const TPoint& p : points) {
+        l = std::min<long long>(l, p.x);
+        t = std::min<long long>(t, p.y);
+        r = std::max<long long>(r, p.x);
+        b = std::max<long long>(b, p.y);
+    }
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    };
+    return TRect{clamp(l - margin), clamp(t - margin), clamp(r + margin + 1),
+                 clamp(b + margin + 1)};
+}
+
+constexpr double ThreadedStrokeSpans = 64;
+
+bool IsXorOrNot(int rop) {
+    return rop == R2_XORPEN || rop == R2_NOT;
+}
+
+} // namespace
+
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = d->pos;
     d->pos = {x, y};
     if (Pen.Style == psClear || !HasTarget()) return;
-    Changed();
 
     if (d->image && Pen.Width <= 1) {
         // Bresenham from the start pixel up to, not including, the end pixel,
-        // so chained lines meet without drawing a joint twice.
-        const quint32 ink = ToQRgb(Pen.Color);
-        const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
-        const quint32 gap = dotted ? ToQRgb(d->bkColor) : 0;
-        const int on = Pen.Style == psDash ? 18 : 3;
-        const int period = Pen.Style == psDash ? 24 : 6;
-        const Impl::Pixels pixels = d->RasterPixels();
-        if (!dotted && pixels.rop == R2_COPYPEN && (from.x == x || from.y == y)) {
-            // Straight across or down in copy mode (axes, grid lines, the
-            // arms of crosses): the same pixels, written as one run.
-            pixels.Run(from, TPoint{x, y}, ink);
-            return;
+        // so chained lines meet without drawing a joint twice; dots run on
+        // from line to line until the next move.
+        raster::LineStyle style;
+        style.ink = raster::OpFor(d->rop, ToQRgb(Pen.Color));
+        if (Pen.Style == psDot || Pen.Style == psDash) {
+            style.gap = raster::OpFor(d->rop, ToQRgb(d->bkColor));
+            style.opaqueGaps = d->bkMode == OPAQUE;
+            style.on = Pen.Style == psDash ? 18 : 3;
+            style.period = Pen.Style == psDash ? 24 : 6;
         }
-        int x0 = from.x, y0 = from.y;
-        const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-        const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-        int err = dx + dy;
-        while (x0 != x || y0 != y) {
-            if (!dotted) {
-                pixels.Plot(x0, y0, ink);
-            } else {
-                if (d->dashPhase % period < on)
-                    pixels.Plot(x0, y0, ink);
-                else if (d->bkMode == OPAQUE)
-                    pixels.Plot(x0, y0, gap);
-                ++d->dashPhase;
-            }
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
+        Changed(raster::ThinLine(d->Surface(), from, d->pos, style, d->dashPhase));
         return;
     }
 
-    QPainter* p = d->Painter();
-    if (!p) return;
-    p->setRenderHint(QPainter::Antialiasing, !d->image);
-    if (d->image) d->SetComposition(p);
     QPen pen(ToQColor(Pen.Color));
     pen.setWidth(std::max(1, Pen.Width));
     if (Pen.Width > 1) {
@@ -315,50 +276,83 @@ void TCanvas::LineTo(int x, int y) {
     }
     if (Pen.Style == psDot) pen.setDashPattern({3.0 / pen.width(), 3.0 / pen.width()});
     if (Pen.Style == psDash) pen.setDashPattern({18.0 / pen.width(), 6.0 / pen.width()});
+
+    QLineF line(from.x, from.y, x, y);
+    const double margin = pen.width() + 4.0;
+    if (d->image) {
+        if (!ClipWideLine(line, d->Bounds(), margin)) return;
+        // A stroke reaches no further than half its width (and its caps)
+        // from the line: one that cannot touch the bitmap changes nothing.
+        const TRect b = d->Bounds();
+        if (std::max(line.x1(), line.x2()) + margin < b.Left ||
+            std::min(line.x1(), line.x2()) - margin > b.Right ||
+            std::max(line.y1(), line.y2()) + margin < b.Top ||
+            std::min(line.y1(), line.y2()) - margin > b.Bottom)
+            return;
+        // Qt hands a stroke to its thread pool only from about 96 spans on:
+        // one for each row a solid line covers, one for each dash of a
+        // dotted one. Fewer it draws at once itself.
+        const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
+        const double spans =
+            (dotted ? std::fabs(line.dx()) : 0.0) + std::fabs(line.dy()) + pen.width();
+        if (IsXorOrNot(d->rop) && spans >= ThreadedStrokeSpans) {
+            if (!d->wide) d->wide = std::make_unique<WideLineStroker>();
+            TRect changed;
+            const raster::PixelOp op = raster::OpFor(d->rop, ToQRgb(Pen.Color));
+            if (d->wide->Stroke(d->Surface(), line, pen, op, changed)) {
+                Changed(changed);
+                return;
+            }
+        }
+    }
+
+    QPainter* p = d->Painter();
+    if (!p) return;
+    Changed(BoundsOf({from, d->pos}, pen.width() + 2));
+    p->setRenderHint(QPainter::Antialiasing, !d->image);
+    if (d->image) d->SetComposition(p);
     p->setPen(pen);
-    p->drawLine(from.x, from.y, x, y);
+    if (line.p1() == QPointF(from.x, from.y) && line.p2() == QPointF(x, y))
+        p->drawLine(from.x, from.y, x, y);
+    else
+        p->drawLine(line);
 }
 
 void TCanvas::Lines(const TPoint* ends, int count) {
     if (count <= 0) return;
     const bool dotted = Pen.Style == psDot || Pen.Style == psDash;
-    const bool runs =
-        d->image && Pen.Style != psClear && !dotted && Pen.Width <= 1 && d->rop == R2_COPYPEN;
-    if (!runs) {
+    if (!d->image || Pen.Style == psClear || dotted || Pen.Width > 1) {
         for (int i = 0; i < count; ++i) {
             MoveTo(ends[2 * i].x, ends[2 * i].y);
             LineTo(ends[2 * i + 1].x, ends[2 * i + 1].y);
         }
         return;
     }
-    Changed();
-    const Impl::Pixels pixels = d->RasterPixels();
-    const quint32 ink = ToQRgb(Pen.Color);
+    // Solid one-pixel lines, as LineTo draws them, on one look at the
+    // bitmap's pixels and with one report of what changed.
+    raster::LineStyle style;
+    style.ink = raster::OpFor(d->rop, ToQRgb(Pen.Color));
+    const raster::Surface surface = d->Surface();
+    TRect changed;
     for (int i = 0; i < count; ++i) {
-        const TPoint a = ends[2 * i];
-        const TPoint b = ends[2 * i + 1];
-        if (a.x == b.x || a.y == b.y) {
-            pixels.Run(a, b, ink);
-        } else {
-            MoveTo(a.x, a.y);
-            LineTo(b.x, b.y);
-        }
+        int phase = 0; // a solid line has no pattern to move on
+        changed = raster::Union(
+            changed, raster::ThinLine(surface, ends[2 * i], ends[2 * i + 1], style, phase));
     }
     d->pos = ends[2 * count - 1];
     d->dashPhase = 0;
+    Changed(changed);
 }
 
 void TCanvas::TextOut(int x, int y, const char* text) {
     if (!text || !*text || !HasTarget()) return;
-    QPainter* p = d->Painter();
-    if (!p) return;
-    Changed();
     QFont f = d->FontFor(Font);
     const QFontMetrics& m = *d->metrics;
     const QString s = FromWin1252(text);
-    const int w = m.horizontalAdvance(s);
+    const long long w = d->AdvanceOf(text);
+    const long long h = m.height();
 
-    int left = x;
+    long long left = x;
     switch (d->textAlign & 6) {
     case TA_RIGHT:
         left = x - w;
@@ -369,10 +363,10 @@ void TCanvas::TextOut(int x, int y, const char* text) {
     default:
         break;
     }
-    int top = y;
+    long long top = y;
     switch (d->textAlign & 24) {
     case TA_BOTTOM:
-        top = y - m.height();
+        top = y - h;
         break;
     case TA_BASELINE:
         top = y - m.ascent();
@@ -380,6 +374,17 @@ void TCanvas::TextOut(int x, int y, const char* text) {
     default:
         break;
     }
+    // Glyphs may reach past their advance and box by up to about a line
+    // height; a text that cannot touch the target is not drawn at all, and
+    // one that can has coordinates well inside the int range.
+    const TRect bounds = d->Bounds();
+    if (left + w + h < bounds.Left || left - h > bounds.Right || top + 2 * h < bounds.Top ||
+        top - h > bounds.Bottom)
+        return;
+    QPainter* p = d->Painter();
+    if (!p) return;
+    Changed(TRect{static_cast<int>(left - h), static_cast<int>(top - h),
+                  static_cast<int>(left + w + h), static_cast<int>(top + 2 * h)});
 
     const bool exact = d->image && d->rop != R2_COPYPEN;
     // Anything drawn with a raster operation must be pixel exact, so that a
@@ -388,67 +393,44 @@ void TCanvas::TextOut(int x, int y, const char* text) {
     p->setRenderHint(QPainter::TextAntialiasing, !exact);
     p->setRenderHint(QPainter::Antialiasing, false);
     if (d->image) d->SetComposition(p);
-    if (d->bkMode == OPAQUE) p->fillRect(QRect(left, top, w, m.height()), ToQColor(d->bkColor));
+    const int l = static_cast<int>(left), t = static_cast<int>(top);
+    if (d->bkMode == OPAQUE)
+        p->fillRect(QRect(l, t, static_cast<int>(w), static_cast<int>(h)), ToQColor(d->bkColor));
     p->setFont(f);
     p->setPen(ToQColor(Font.Color));
-    p->drawText(left, top + m.ascent(), s);
+    p->drawText(l, t + m.ascent(), s);
 }
 
 void TCanvas::FillRect(const TRect& r) {
     if (Brush.Style == bsClear || !HasTarget()) return;
-    Changed();
     if (d->image) {
-        const quint32 c = ToQRgb(Brush.Color);
-        const int l = std::max(0, r.Left), t = std::max(0, r.Top);
-        const int rr = std::min(d->image->width(), r.Right),
-                  b = std::min(d->image->height(), r.Bottom);
-        if (l >= rr || t >= b) return;
-        // One detach for the whole rectangle rather than one per row, and in
-        // copy mode the first row copied down: the comfort shading fills the
-        // chart in a thousand small cells, where the per-row costs count.
-        uchar* const bits = d->image->bits();
-        const qsizetype stride = d->image->bytesPerLine();
-        auto* const first = reinterpret_cast<quint32*>(bits + t * stride) + l;
-        const std::size_t run = static_cast<std::size_t>(rr - l);
-        if (d->rop == R2_COPYPEN) {
-            std::fill(first, first + run, c);
-            for (int y = t + 1; y < b; ++y)
-                std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + l, first,
-                            run * sizeof(quint32));
-            return;
-        }
-        for (int y = t; y < b; ++y) {
-            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
-            for (int x = l; x < rr; ++x)
-                line[x] = ApplyRop(d->rop, c, line[x]);
-        }
+        Changed(raster::Fill(d->Surface(), r, raster::OpFor(d->rop, ToQRgb(Brush.Color))));
         return;
     }
-    if (QPainter* p = d->Painter())
+    if (QPainter* p = d->Painter()) {
+        Changed(r);
         p->fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
                     ToQColor(Brush.Color));
+    }
 }
 
 void TCanvas::InvertRect(const TRect& r) {
     if (!d->image) return; // a vector picture has no pixels to invert
-    Changed();
-    const int l = std::max(0, r.Left), t = std::max(0, r.Top);
-    const int rr = std::min(d->image->width(), r.Right), b = std::min(d->image->height(), r.Bottom);
-    for (int y = t; y < b; ++y) {
-        auto* line = reinterpret_cast<quint32*>(d->image->scanLine(y));
-        for (int x = l; x < rr; ++x)
-            line[x] = (~line[x] & 0x00FFFFFFu) | 0xFF000000u;
-    }
+    Changed(raster::Fill(d->Surface(), r, raster::InvertOp()));
 }
 
 void TCanvas::Polygon(const TPoint* points, int count) {
     if (!points || count < 2 || !HasTarget()) return;
     QPainter* p = d->Painter();
     if (!p) return;
-    Changed();
     QPolygon poly;
-    for (int i = 0; i < count; ++i)
+    TRect box;
+    const int margin = Pen.Style == psClear ? 1 : std::max(1, Pen.Width) + 1;
+    for (int i = 0; i < count; ++i) {
         poly << QPoint(points[i].x, points[i].y);
+        box = raster::Union(box, BoundsOf({points[i]}, margin));
+    }
+    Changed(box);
     p->setRenderHint(QPainter::Antialiasing, !d->image);
     if (d->image) d->SetComposition(p);
     if (Pen.Style == psClear) {
@@ -466,7 +448,7 @@ void TCanvas::Polygon(const TPoint* points, int count) {
 
 int TCanvas::TextWidth(const char* text) const {
     d->FontFor(Font);
-    return d->metrics->horizontalAdvance(FromWin1252(text));
+    return d->AdvanceOf(text ? text : "");
 }
 
 int TCanvas::TextHeight(const char* text) const {

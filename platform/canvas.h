@@ -100,8 +100,11 @@ class TCanvas {
     QImage* RasterImage() const; // the raster target, or nullptr
 
     // Ends any painting in progress; called before the target is shown,
-    // copied, resized or detached.
+    // copied, resized or detached. What was changed before it counts as
+    // shown: the next drawing reports its change again.
     void Flush();
+    // The bounds of everything drawn since the last Flush (on the target).
+    TRect ChangedRect() const;
 
     TPen Pen;
     TBrush Brush;
@@ -112,8 +115,8 @@ class TCanvas {
     // Separate lines, line i from ends[2 i] up to, not including,
     // ends[2 i + 1]: the pixels and the pen position of a MoveTo and a LineTo
     // for each, in one call for short lines drawn by the thousand. On a
-    // raster target, straight solid lines in copy mode are written directly;
-    // every other line goes through MoveTo and LineTo.
+    // raster target, solid one-pixel lines are drawn directly; every other
+    // line goes through MoveTo and LineTo.
     virtual void Lines(const TPoint* ends, int count);
     TPoint PenPos() const;
     virtual void TextOut(int x, int y, const char* text); // Windows-1252
@@ -141,12 +144,13 @@ class TCanvas {
     // The colour of one pixel of a raster target (0 outside or without one).
     TColor Pixel(int x, int y) const;
 
-    // Called at the first drawing after a Flush: the image control uses it to
-    // queue a repaint of itself, so whatever is drawn on its canvas shows.
-    std::function<void()> OnChange;
+    // Called when a drawing changes pixels outside what it has reported
+    // since the last Flush, with the bounds of all of it: the image control
+    // queues a repaint of just that, so whatever is drawn on its canvas shows.
+    std::function<void(const TRect& changed)> OnChange;
 
   protected:
-    void Changed();
+    void Changed(const TRect& r);
 
   private:
     struct Impl;

@@ -2,9 +2,19 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "platform/raster.h"
 
 namespace {
 
@@ -35,6 +45,37 @@ bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
     }
 }
 
+raster::Surface SurfaceOf(QImage& img) {
+    return raster::Surface{reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4,
+                           img.width(), img.height()};
+}
+
+// Read only: a bitmap shared with a copy someone keeps is not copied for it.
+raster::Surface SourceOf(const QImage& img) {
+    return raster::Surface{
+        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(img.constBits())),
+        img.bytesPerLine() / 4, img.width(), img.height()};
+}
+
+// The window's buffer behind a painter on a widget, when the bitmap's pixels
+// can be copied into it as they are: 32-bit opaque pixels, no scaling. Qt's
+// own image drawing copies the same pixels, only slower.
+QImage* DirectTarget(QPainter& p) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+        f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()) || image->devicePixelRatio() != 1.0)
+        return nullptr;
+    return image;
+}
+
 } // namespace
 
 class ImageWidget : public QWidget {
@@ -46,13 +87,30 @@ class ImageWidget : public QWidget {
     void Detach() { owner_ = nullptr; }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         if (!owner_) return;
         owner_->Canvas()->Flush();
+        owner_->Painted(e->region());
+        // Only what was asked for is painted: the bitmap where it reaches,
+        // the window colour beyond it.
+        QImage* img = owner_->Bitmap();
+        const QRegion& region = e->region();
         QPainter p(this);
-        const QImage* img = owner_->Bitmap();
-        p.fillRect(rect(), palette().window());
-        if (img) p.drawImage(0, 0, *img);
+        QImage* screen = DirectTarget(p);
+        const QPoint at(static_cast<int>(p.deviceTransform().dx()),
+                        static_cast<int>(p.deviceTransform().dy()));
+        for (const QRect& r : region) {
+            const QRect in = r & img->rect();
+            if (in.isEmpty()) continue;
+            if (screen)
+                raster::Copy(SourceOf(*img),
+                             TRect{in.left(), in.top(), in.right() + 1, in.bottom() + 1},
+                             SurfaceOf(*screen), TPoint{in.left() + at.x(), in.top() + at.y()});
+            else
+                p.drawImage(in.topLeft(), *img, in);
+        }
+        for (const QRect& r : region.subtracted(img->rect()))
+            p.fillRect(r, palette().window());
     }
     void mousePressEvent(QMouseEvent* e) override {
         TMouseButton b;
@@ -84,16 +142,23 @@ struct TImage::Impl {
     QImage bitmap;
     TCanvas canvas;
     bool hasBitmap = false;
+    // Since the last Update: whether the canvas reported a change, and what
+    // of its changes no paint has shown yet.
+    bool drawnSinceUpdate = false;
+    TRect unpainted;
 };
 
 TImage::TImage(QWidget* parent) : d(std::make_unique<Impl>()) {
     d->widget = new ImageWidget(this, parent);
     // As the desktop's image control does, the widget repaints itself after
-    // its picture was drawn on; the repaint is queued, so a burst of drawing
-    // costs one.
+    // its picture was drawn on: only the part that changed, and queued, so
+    // that a burst of drawing costs one repaint.
     QPointer<ImageWidget> w = d->widget;
-    d->canvas.OnChange = [w] {
-        if (w) w->update();
+    Impl* impl = d.get();
+    d->canvas.OnChange = [w, impl](const TRect& r) {
+        impl->drawnSinceUpdate = true;
+        impl->unpainted = raster::Union(impl->unpainted, r);
+        if (w) w->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
     };
 }
 
@@ -140,33 +205,58 @@ int TImage::BitmapHeight() const {
     return d->hasBitmap ? d->bitmap.height() : 0;
 }
 
-static void Resize(QImage& img, TCanvas& canvas, int w, int h) {
+void TImage::SetBitmapSize(int w, int h) {
+    Canvas();
     w = std::max(1, w);
     h = std::max(1, h);
+    QImage& img = d->bitmap;
     if (img.width() == w && img.height() == h) return;
-    canvas.Flush();
+    d->canvas.Flush();
+    // The old picture is let go before the new one is filled, so that a
+    // large bitmap is not held twice for longer than the copy takes.
     QImage next(w, h, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    {
-        QPainter p(&next);
-        p.drawImage(0, 0, img);
+    const int keepW = std::min(w, img.width());
+    const int keepH = std::min(h, img.height());
+    for (int y = 0; y < keepH; ++y) {
+        auto* to = reinterpret_cast<quint32*>(next.scanLine(y));
+        std::memcpy(to, img.constScanLine(y), std::size_t(keepW) * 4);
+        std::fill(to + keepW, to + w, 0xFFFFFFFFu);
+    }
+    img = QImage();
+    for (int y = keepH; y < h; ++y) {
+        auto* to = reinterpret_cast<quint32*>(next.scanLine(y));
+        std::fill(to, to + w, 0xFFFFFFFFu);
     }
     img = std::move(next);
-    canvas.SetTarget(&img);
+    d->canvas.SetTarget(&img);
 }
 
 void TImage::SetBitmapWidth(int w) {
     Canvas();
-    Resize(d->bitmap, d->canvas, w, d->bitmap.height());
+    SetBitmapSize(w, d->bitmap.height());
 }
 
 void TImage::SetBitmapHeight(int h) {
     Canvas();
-    Resize(d->bitmap, d->canvas, d->bitmap.width(), h);
+    SetBitmapSize(d->bitmap.width(), h);
 }
 
 void TImage::Update() {
     if (!d->widget) return;
+    // What the canvas changed and no paint has shown yet; when it reported
+    // nothing at all (the bitmap may have been changed behind it), all of
+    // the widget.
+    const bool drawn = std::exchange(d->drawnSinceUpdate, false);
+    const TRect r = std::exchange(d->unpainted, TRect{});
     d->canvas.Flush();
-    d->widget->repaint();
+    if (!drawn)
+        d->widget->repaint();
+    else if (!raster::IsEmpty(r))
+        d->widget->repaint(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+}
+
+void TImage::Painted(const QRegion& region) {
+    const TRect& r = d->unpainted;
+    if (region.contains(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top)))
+        d->unpainted = TRect{};
 }

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 
 class QImage;
+class QRegion;
 class QWidget;
 
 enum class TMouseButton { Left, Right, Middle };
@@ -40,14 +41,19 @@ class TImage {
     int BitmapHeight() const;
     void SetBitmapWidth(int w); // keeps the picture at the top left, new area white
     void SetBitmapHeight(int h);
+    void SetBitmapSize(int w, int h); // both at once: one new bitmap, not two
 
-    // Repaints the widget from the bitmap now.
+    // Repaints at once the part of the widget its canvas changed since the
+    // last call (all of it when the canvas reported nothing).
     void Update();
 
     std::function<void(TMouseButton, int shift, int x, int y)> OnMouseDown;
     std::function<void(int shift, int x, int y)> OnMouseMove;
     std::function<void(TMouseButton, int shift, int x, int y)> OnMouseUp;
     std::function<void()> OnResize;
+
+    // Called by the widget's paint: what it has now shown.
+    void Painted(const QRegion& region);
 
   private:
     struct Impl;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -46,9 +47,28 @@ class QtMessages : public MessageService {
     }
 };
 
+// "Hygrodesk Data Files (*.HDK)" with the pattern "*.hdk" is shown as
+// "Hygrodesk Data Files (*.HDK *.hdk)": a description that ends in its own
+// list of patterns keeps it, and the real patterns join that list. Each
+// pattern goes in both letter cases, since the desktop's own dialogs compare
+// names with case and the original desktop's did not.
 QString FilterText(const FileFilter& f) {
-    return FromWin1252(f.Description) + QLatin1String(" (") + FromWin1252(f.Patterns) +
-           QLatin1Char(')');
+    QString description = FromWin1252(f.Description).trimmed();
+    QStringList patterns;
+    auto add = [&patterns](const QString& list) {
+        for (const QString& p : list.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& form : {p, p.toLower(), p.toUpper()})
+                if (!patterns.contains(form)) patterns << form;
+    };
+    static const QRegularExpression ownList(
+        QStringLiteral("^(.*\\S)\\s*\\(([^()]*[*?][^()]*)\\)$"));
+    const QRegularExpressionMatch m = ownList.match(description);
+    if (m.hasMatch()) {
+        description = m.captured(1);
+        add(m.captured(2));
+    }
+    add(FromWin1252(f.Patterns));
+    return description + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 class QtFileDialogs : public FileDialogService {
@@ -65,8 +85,8 @@ class QtFileDialogs : public FileDialogService {
             dlg.selectNameFilter(filters[i - 1]);
         }
         if (!r.InitialName.empty()) dlg.selectFile(QString::fromLocal8Bit(r.InitialName.c_str()));
-        if (!r.DefaultSuffix.empty())
-            dlg.setDefaultSuffix(QString::fromLocal8Bit(r.DefaultSuffix.c_str()));
+        if (!r.DefaultExtension.empty())
+            dlg.setDefaultSuffix(QString::fromLocal8Bit(r.DefaultExtension.c_str()));
         if (r.Save) {
             dlg.setAcceptMode(QFileDialog::AcceptSave);
             dlg.setFileMode(QFileDialog::AnyFile);

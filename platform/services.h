@@ -39,8 +39,8 @@ struct FileDialogRequest {
     std::string InitialDirectory;
     std::string InitialName;
     std::vector<FileFilter> Filters;
-    int FilterIndex = 1;       // from 1
-    std::string DefaultSuffix; // added to a typed name without one ("wea")
+    int FilterIndex = 1;          // from 1
+    std::string DefaultExtension; // "hdk": added to a name typed without one
 };
 
 struct FileDialogResult {

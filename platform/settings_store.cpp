@@ -1,80 +1,41 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <map>
+#include <cerrno>
 
-// One value a line: name=text, with backslash escapes for backslash, line
-// breaks and (in names) the equals sign, so any byte string round-trips.
+#include "platform/file_replace.h"
+#include "platform/settings_format.h"
 
 namespace {
 
-QByteArray Escape(const std::string& s, bool name) {
-    QByteArray out;
-    for (unsigned char c : s) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '=':
-            if (name) {
-                out += "\\=";
-                break;
-            }
-            [[fallthrough]];
-        default:
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+enum class FileState { Read, Missing, Unreadable };
 
-std::string Unescape(const QByteArray& s) {
-    std::string out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '\\' && i + 1 < s.size()) {
-            const char n = s[++i];
-            c = n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+// The whole file, or why not. Only a file that does not exist counts as
+// empty; one that exists and cannot be read must not be overwritten with the
+// new value alone.
+FileState ReadWholeFile(const QByteArray& path, std::string& contents) {
+    FileCalls& io = InstalledFileCalls();
+    const int fd = io.Open(path.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = io.Read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            io.Close(fd);
+            return FileState::Unreadable;
         }
-        out.push_back(c);
+        if (n == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    return out;
-}
-
-using Values = std::map<std::string, std::string>;
-
-bool Load(const QString& path, Values& values) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        qsizetype eq = -1;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == '\\') {
-                ++i;
-                continue;
-            }
-            if (line[i] == '=') {
-                eq = i;
-                break;
-            }
-        }
-        if (eq < 0) continue;
-        values[Unescape(line.left(eq))] = Unescape(line.mid(eq + 1));
-    }
-    return true;
+    io.Close(fd);
+    return FileState::Read;
 }
 
 } // namespace
@@ -97,8 +58,10 @@ std::string SettingsFileFor(const char* keyPath) {
 bool ReadSetting(const char* keyPath, const char* name, std::string& value) {
     const std::string file = SettingsFileFor(keyPath);
     if (file.empty() || !name) return false;
-    Values values;
-    if (!Load(QString::fromStdString(file), values)) return false;
+    std::string contents;
+    if (ReadWholeFile(QFile::encodeName(QString::fromStdString(file)), contents) != FileState::Read)
+        return false;
+    const SettingsValues values = ParseSettings(contents);
     const auto it = values.find(name);
     if (it == values.end()) return false;
     value = it->second;
@@ -109,19 +72,12 @@ bool WriteSetting(const char* keyPath, const char* name, const char* text) {
     const std::string file = SettingsFileFor(keyPath);
     if (file.empty() || !name || !text) return false;
     const QString path = QString::fromStdString(file);
-    Values values;
-    Load(path, values);
+    std::string contents;
+    if (ReadWholeFile(QFile::encodeName(path), contents) == FileState::Unreadable) return false;
+    SettingsValues values = ParseSettings(contents);
     values[name] = text;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    // Written beside the old file and renamed over it, so a crash never
-    // leaves half a file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    for (const auto& [n, v] : values) {
-        out.write(Escape(n, true));
-        out.write("=");
-        out.write(Escape(v, false));
-        out.write("\n");
-    }
-    return out.commit();
+    // A linked settings file (kept with the user's other dotfiles, say) is
+    // replaced at the link's target, so the link stays.
+    return ReplaceFile(QFile::encodeName(path).constData(), FormatSettings(values));
 }

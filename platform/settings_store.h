@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 
 // The user's settings: named text values under a key path such as
@@ -14,5 +17,11 @@ std::string SettingsFileFor(const char* keyPath);
 // False when the file or the value does not exist or cannot be read.
 bool ReadSetting(const char* keyPath, const char* name, std::string& value);
 
-// Replaces the whole file atomically; false when it cannot be written.
+// Stores the value beside the file's others. The new file is written in
+// full, flushed to the disk and only then renamed over the old one, so a
+// write that fails at any step (a full disk, an unreadable old file) returns
+// false and leaves the stored file exactly as it was.
 bool WriteSetting(const char* keyPath, const char* name, const char* text);
+
+// The store reads and writes through the file calls of
+// platform/file_replace.h, which a test may make fail.

@@ -1,17 +1,19 @@
-// The main window's drawings at full-HD size, in the real window on the
-// offscreen platform: a full redraw (clear, whole chart with its readout and
-// data-grid fill, image shown) and one step of a cursor drag through the
-// window's mouse handler (status text, XOR erase and redraw of the cursor,
-// readout, grid fill, image shown).
+// The main window's drawings in the real window, with everything the event
+// loop then paints: a full redraw, one step of a cursor drag and one step of
+// a view drag, at full-HD and 4K image sizes, with and without 24 nodes,
+// fitted and zoomed far in. Each reports "fills": its wall time as a
+// multiple of one QImage::fill of the chart bitmap, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "app/main_form.h"
+#include "bench/support/fill_reference.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/application.h"
@@ -20,52 +22,135 @@ namespace {
 
 TMainForm* gForm = nullptr;
 
-// Sizes the window so that the chart image is exactly w x h pixels.
-void SizeImage(TMainForm& form, int w, int h) {
-    for (int i = 0; i < 3; ++i) {
-        const int dw = w - form.GraphCanvas->ClientWidth();
-        const int dh = h - form.GraphCanvas->ClientHeight();
-        if (dw == 0 && dh == 0) return;
-        form.resize(form.width() + dw, form.height() + dh);
+// Sizes the window so that the chart image is exactly w x h pixels, and
+// draws the fitted default chart there.
+void SizeImage(int w, int h) {
+    TMainForm& form = *gForm;
+    // The window system answers a resize asynchronously: each step waits for
+    // the image to follow.
+    for (int i = 0; i < 8; ++i) {
+        const QSize image(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight());
+        if (image == QSize(w, h)) break;
+        form.resize(form.width() + w - image.width(), form.height() + h - image.height());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 &&
+               QSize(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight()) == image)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    Chart.SetRanges(0.0f, 0.0f, 50.0f, 35.0f);
+    Chart.Nodes.Count = 0;
+    Chart.ApplyToView();
+    Draw2D.Redraw(1);
+    QApplication::processEvents();
+}
+
+void Redraws(benchmark::State& state, int w, int h) {
+    FillRatio ratio(state, w, h);
+    for (auto _ : state) {
+        Draw2D.Redraw(1);
+        QApplication::processEvents();
     }
 }
 
 void BM_FullRedraw(benchmark::State& state) {
-    SizeImage(*gForm, 1920, 1080);
-    for (auto _ : state)
-        Draw2D.Redraw(1);
-    state.counters["width"] = gForm->GraphCanvas->ClientWidth();
-    state.counters["height"] = gForm->GraphCanvas->ClientHeight();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    SizeImage(w, h);
+    Redraws(state, w, h);
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// 24 nodes in a zigzag across the chart, drawn with 2-pixel XOR lines.
+void BM_FullRedrawWith24Nodes(benchmark::State& state) {
+    SizeImage(1920, 1080);
+    const int width = Chart.LineWidth;
+    Chart.LineWidth = 2;
+    for (int i = 0; i < NodeList::MaxNodes; ++i)
+        Chart.Nodes.AddAt(FloatPoint(1.5f + 1.9f * i, i % 2 ? 14.0f - 0.3f * i : 3.0f + 0.2f * i));
+    Redraws(state, 1920, 1080);
+    Chart.Nodes.Count = 0;
+    Chart.LineWidth = width;
+}
+BENCHMARK(BM_FullRedrawWith24Nodes)->Unit(benchmark::kMillisecond);
+
+// Zoomed about the centre: 0 fitted, 1 by 200 clicks of the zoom-in button
+// (1.1 each), 2 by a factor of 1e30.
+void BM_ZoomedRedraw(benchmark::State& state) {
+    SizeImage(1920, 1080);
+    if (state.range(0) == 1)
+        for (int i = 0; i < 200; ++i)
+            Draw2D.ZoomBy(1.1f);
+    if (state.range(0) == 2) Draw2D.ZoomBy(1e30f);
+    Redraws(state, 1920, 1080);
+    Chart.ApplyToView();
+}
+BENCHMARK(BM_ZoomedRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_CursorDragStep(benchmark::State& state) {
-    SizeImage(*gForm, 1920, 1080);
-    Chart.ApplyToView();
-    Draw2D.Redraw(1);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    SizeImage(w, h);
     FloatPoint at;
     Draw2D.WorldToDevice(at, Chart.CursorPoint);
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
     gForm->ProcessMouseDown(TMouseButton::Left, 0, x, y);
     int step = 0;
-    for (auto _ : state) {
-        // Back and forth over 40 pixels, so every step moves the cursor.
-        const int dx = (step % 80 < 40) ? step % 40 : 40 - step % 40;
-        gForm->ProcessMouseMove(ssLeft, x + dx, y - dx / 2);
-        // The queued repaint of the image, as the event loop runs it after
-        // a move (at most once per move).
-        QApplication::processEvents();
-        ++step;
+    {
+        FillRatio ratio(state, w, h);
+        for (auto _ : state) {
+            // Back and forth over 40 pixels, so every step moves the cursor.
+            const int dx = (step % 80 < 40) ? step % 40 : 40 - step % 40;
+            gForm->ProcessMouseMove(ssLeft, x + dx, y - dx / 2);
+            // What the event loop paints after the move.
+            QApplication::processEvents();
+            ++step;
+        }
     }
     gForm->ProcessMouseUp(TMouseButton::Left, 0, x, y);
 }
-BENCHMARK(BM_CursorDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CursorDragStep)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// One step of a right-button view drag (grid lines, outline, repaint) over
+// a dry-bulb range from the given minimum to 50 degrees C.
+void BM_ViewDragStep(benchmark::State& state) {
+    SizeImage(1920, 1080);
+    Chart.SetRanges(static_cast<float>(state.range(0)), 0.0f, 50.0f, 35.0f);
+    Chart.ApplyToView();
+    gForm->ProcessMouseDown(TMouseButton::Right, 0, 500, 500);
+    int step = 0;
+    {
+        FillRatio ratio(state, 1920, 1080);
+        for (auto _ : state) {
+            const int dx = (step % 80 < 40) ? step % 40 : 40 - step % 40;
+            gForm->ProcessMouseMove(ssRight, 500 + dx + 1, 500);
+            QApplication::processEvents();
+            ++step;
+        }
+    }
+    gForm->ProcessMouseUp(TMouseButton::Right, 0, 500, 500);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_ViewDragStep)->Arg(0)->Arg(-1000000)->Arg(-10000000)->Unit(benchmark::kMillisecond);
+
+// The reference itself, for the absolute numbers.
+void BM_Fill(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(0u);
+    uint colour = 0;
+    FillRatio ratio(state, w, h);
+    for (auto _ : state) {
+        image.fill(0xFF000000u | ++colour);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Fill)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The chart's defaults, whatever the user has stored.
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);

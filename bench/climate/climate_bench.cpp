@@ -74,4 +74,22 @@ void BM_AnalyseYear(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseYear)->Unit(benchmark::kMicrosecond);
 
+// The widest view the analysis accepts: FrequencyRowLimit rows, most of them
+// empty, allocated, zeroed and normalised.
+void BM_AnalyseWidestView(benchmark::State& state) {
+    const std::string path = WriteYear();
+    auto record = std::make_unique<ClimateRecord>();
+    LoadWeatherFile(*record, path.c_str());
+    std::filesystem::remove(path);
+    Draw2D.WorldMin = FloatPoint(50.0f - FrequencyRowLimit, 0.0f);
+    Draw2D.WorldMax = FloatPoint(50.0f, 30.0f);
+    Chart.FromDay = 0;
+    Chart.ToDay = 364;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnalyseClimate(*record));
+        benchmark::DoNotOptimize(Chart.FreqMax);
+    }
+}
+BENCHMARK(BM_AnalyseWidestView)->Unit(benchmark::kMicrosecond);
+
 } // namespace

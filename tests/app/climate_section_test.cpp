@@ -313,7 +313,7 @@ TEST_F(ClimateSectionTest, LoadingAsksForAWeatherFileOfEitherSpelling) {
     EXPECT_EQ(r.Title, "Select Weather File...");
     EXPECT_FALSE(r.Save);
     EXPECT_TRUE(r.MustExist);
-    EXPECT_EQ(r.DefaultSuffix, "wea");
+    EXPECT_EQ(r.DefaultExtension, "wea");
     ASSERT_EQ(r.Filters.size(), 1u);
     EXPECT_EQ(r.Filters[0].Description, "Hourly Weather Data (*.WEA)");
     EXPECT_EQ(r.Filters[0].Patterns, "*.wea *.WEA");

@@ -190,12 +190,10 @@ TEST_F(MainFormTest, StartsInItsStartState) {
     EXPECT_EQ(f.focusWidget(), f.HiddenText);
     EXPECT_EQ(f.GraphCanvas->Widget()->objectName(), QStringLiteral("GraphCanvas"));
 
-    // The commands of later parts of the program are laid out but disabled.
-    for (QToolButton* b : {f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton, f.PrintButton,
-                           f.ClipBdButton, f.HelpButton})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QToolButton* b :
-         {f.ZoomInButton, f.FitButton, f.ZoomOutButton, f.SettingsButton, f.SetupButton})
+    // Every command of the tool band and the view buttons is offered.
+    for (QToolButton* b : {f.ZoomInButton, f.FitButton, f.ZoomOutButton, f.SettingsButton,
+                           f.SetupButton, f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton,
+                           f.PrintButton, f.ClipBdButton, f.HelpButton})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 

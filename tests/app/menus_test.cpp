@@ -390,8 +390,10 @@ TEST_F(CommandTest, NodeEditorClosedAnyWayRedraws) {
              QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
          }},
     };
-    for (const auto& [name, close] : closings) {
-        SCOPED_TRACE(name);
+    // Not a structured binding: clang before 16 cannot capture one.
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.first);
+        const std::function<void(QDialog*)>& close = closing.second;
         CountRedraws();
         QPoint centre;
         WhileModal([&](QDialog* d) {

@@ -267,13 +267,12 @@ TEST_F(FrequencyAnalysisTest, TwoAnalysesInARowGiveTheSameGrid) {
     EXPECT_EQ(Chart.FreqMax, firstMax);
 }
 
-TEST_F(FrequencyAnalysisTest, ATooNarrowViewGetsNoGrid) {
+TEST_F(FrequencyAnalysisTest, AViewTooNarrowOrTooWideGetsNoGrid) {
     const float spans[][2] = {
-        {0.0f, 0.8f},
-        {20.0f, 20.0f},
-        {30.0f, 10.0f},
-        {0.0f, 1e30f},
-        {0.0f, std::numeric_limits<float>::quiet_NaN()},
+        {0.0f, 0.8f},   {20.0f, 20.0f},
+        {30.0f, 10.0f}, {-10000.0f, 1.0f}, // one row beyond the limit
+        {-1e7f, 50.0f}, {-1e8f, 50.0f},
+        {0.0f, 1e30f},  {0.0f, std::numeric_limits<float>::quiet_NaN()},
     };
     auto record = UniformClimate(200, 50);
     for (const auto& span : spans) {
@@ -298,6 +297,15 @@ TEST_F(FrequencyAnalysisTest, ATooNarrowViewGetsNoGrid) {
     }
 }
 
+TEST_F(FrequencyAnalysisTest, TheWidestViewStillAnalysedCountsItsTopRow) {
+    auto record = UniformClimate(495, 50);
+    SetView(-9950.0f, 50.9f); // 10000.9: the broken degree is dropped
+    ASSERT_EQ(AnalyseClimate(*record), 1);
+    ASSERT_EQ(Chart.FreqRows, FrequencyRowLimit);
+    EXPECT_EQ(Cell(FrequencyRowLimit - 1, 10), 1.0f);
+    EXPECT_TRUE(messages.Calls.empty());
+}
+
 TEST_F(FrequencyAnalysisTest, AllocationGivesAZeroedGridAndResetsTheMaximum) {
     auto record = UniformClimate(200, 50);
     Chart.FromDay = 31;
@@ -313,7 +321,8 @@ TEST_F(FrequencyAnalysisTest, AllocationGivesAZeroedGridAndResetsTheMaximum) {
 
     EXPECT_EQ(AllocFrequencyArray(&Chart, 0), 0);
     EXPECT_EQ(AllocFrequencyArray(&Chart, -7), 0);
-    EXPECT_EQ(messages.Calls.size(), 2u);
+    EXPECT_EQ(AllocFrequencyArray(&Chart, FrequencyRowLimit + 1), 0);
+    EXPECT_EQ(messages.Calls.size(), 3u);
     EXPECT_EQ(Chart.FreqGrid, nullptr);
     EXPECT_EQ(Chart.FreqRows, 0);
     EXPECT_EQ(Chart.FreqMax, 1.0f);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +121,18 @@ TEST_F(SettingsTools, SaveWindowBoundsReportsAFailedWrite) {
     std::snprintf(SettingsKeyPath, sizeof SettingsKeyPath, "%s", "SOFTWARE\\.\\Hygrodesk");
     QWidget window;
     EXPECT_EQ(SaveWindowBounds("Window", &window), 0);
+}
+
+TEST_F(SettingsTools, AWriteOntoAFullDiskFailsAndKeepsTheStoredText) {
+    ASSERT_EQ(WriteUserString("Window", "1 2 300 200"), 1);
+    {
+        FailingFileCalls full(FailingFileCalls::Step::ShortWrite, ENOSPC);
+        EXPECT_EQ(WriteUserString("Window", "10 20 600 450"), 0);
+        QWidget window;
+        SetControlBounds(&window, {10, 20, 600, 450});
+        EXPECT_EQ(SaveWindowBounds("Window", &window), 0);
+    }
+    EXPECT_EQ(Stored("Window"), "1 2 300 200");
 }
 
 TEST_F(SettingsTools, RestoreWindowBounds) {

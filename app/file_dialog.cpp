@@ -1,0 +1,33 @@
+#include "app/file_dialog.h"
+
+namespace {
+
+// "/data/chart.hdk" splits into "/data" and "chart.hdk"; a bare name has no folder.
+void Split(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        folder.clear();
+        name = path;
+        return;
+    }
+    folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+    name = path.substr(slash + 1);
+}
+
+} // namespace
+
+bool TFileDialog::Execute() {
+    FileDialogRequest request = Options;
+    if (FileName.empty()) {
+        request.InitialDirectory = lastFolder_;
+        request.InitialName.clear();
+    } else {
+        Split(FileName, request.InitialDirectory, request.InitialName);
+    }
+    FileDialogResult result;
+    if (!FileDialogs().Run(request, result) || result.Path.empty()) return false;
+    FileName = result.Path;
+    std::string name;
+    Split(FileName, lastFolder_, name);
+    return true;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The program's help: HTML pages that come with the program, opened at the
+// contents page in the user's web browser through the desktop. 1 when the
+// desktop was asked to show it; 0 when the pages are missing, which is
+// reported as the desktop's help engine would.
+int OpenHelpContents();

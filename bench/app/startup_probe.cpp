@@ -1,0 +1,113 @@
+// The program's start-up as main() runs it, timed to the first paint of the
+// chart image, and its resident memory with the chart image at a given size.
+// Run by bench/startup_memory.sh, which starts it afresh for every sample:
+//
+//   startup_probe startup   prints first_paint_ms (from the launch time the
+//                           script passes in HYGRODESK_LAUNCH_NS, CLOCK_REALTIME)
+//                           and fill_us, one QImage::fill of the chart bitmap
+//   startup_probe memory W H  sizes the window so the chart image is W x H,
+//                           draws and shows it, and prints rss_kb and the
+//                           window's outer size for that image
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "app/main_form.h"
+#include "bench/support/fill_reference.h"
+#include "draw/draw2d.h"
+#include "platform/application.h"
+
+namespace {
+
+long long NowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+
+// Notes the first paint of a widget; the event loop's next pass (after the
+// window's buffer went to the screen) ends the wait.
+// (Quitting the application would close the window, so the wait has a
+// loop of its own.)
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(QWidget* w) { w->installEventFilter(this); }
+    long long PaintedNs = 0;
+    QEventLoop Wait;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && PaintedNs == 0) {
+            QTimer::singleShot(0, this, [this] {
+                PaintedNs = NowNs();
+                Wait.quit();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Resizes the window until the chart image is w x h; the window system
+// answers a resize asynchronously, so each step waits for the image to follow.
+void SizeImage(TMainForm& form, int w, int h) {
+    for (int i = 0; i < 8; ++i) {
+        const QSize image(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight());
+        if (image == QSize(w, h)) return;
+        form.resize(form.width() + w - image.width(), form.height() + h - image.height());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 &&
+               QSize(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight()) == image)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "startup";
+    HygrodeskApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hygrodesk"));
+    auto form = std::make_unique<TMainForm>();
+    FirstPaint painted(form->GraphCanvas->Widget());
+    form->show();
+    painted.Wait.exec();
+
+    if (std::strcmp(mode, "memory") == 0 && argc > 3) {
+        const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+        SizeImage(*form, w, h);
+        Draw2D.Redraw(1);
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+        std::printf("image=%dx%d window=%dx%d rss_kb=%ld\n", form->GraphCanvas->ClientWidth(),
+                    form->GraphCanvas->ClientHeight(), form->width(), form->height(), ResidentKb());
+        return 0;
+    }
+
+    const char* launch = std::getenv("HYGRODESK_LAUNCH_NS");
+    const double ms = launch ? (painted.PaintedNs - std::atoll(launch)) / 1e6 : -1.0;
+    std::printf("first_paint_ms=%.1f fill_us=%.1f image=%dx%d\n", ms,
+                FillSeconds(form->GraphCanvas->ClientWidth(), form->GraphCanvas->ClientHeight()) *
+                    1e6,
+                form->GraphCanvas->ClientWidth(), form->GraphCanvas->ClientHeight());
+    return 0;
+}
