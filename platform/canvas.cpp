@@ -335,9 +335,13 @@ void TCanvas::Lines(const TPoint* ends, int count) {
     const raster::Surface surface = d->Surface();
     TRect changed;
     for (int i = 0; i < count; ++i) {
+        const TPoint a = ends[2 * i];
+        const TPoint b = ends[2 * i + 1];
         int phase = 0; // a solid line has no pattern to move on
-        changed = raster::Union(
-            changed, raster::ThinLine(surface, ends[2 * i], ends[2 * i + 1], style, phase));
+        const TRect drawn = a.x == b.x || a.y == b.y
+                                ? raster::StraightLine(surface, a, b, style.ink)
+                                : raster::ThinLine(surface, a, b, style, phase);
+        changed = raster::Union(changed, drawn);
     }
     d->pos = ends[2 * count - 1];
     d->dashPhase = 0;

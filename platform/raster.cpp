@@ -271,6 +271,44 @@ void Copy(const Surface& from, const TRect& r, const Surface& dest, TPoint to) {
 #endif
 }
 
+TRect StraightLine(const Surface& s, TPoint from, TPoint to, const PixelOp& op) {
+    const bool across = from.y == to.y;
+    if (!across && from.x != to.x) return TRect{};
+    const i64 fixed = across ? from.y : from.x;
+    if (!s.bits || fixed < 0 || fixed >= (across ? s.height : s.width)) return TRect{};
+    // From the start up to, not including, the end, whichever way it runs.
+    const i64 start = across ? from.x : from.y;
+    const i64 end = across ? to.x : to.y;
+    if (start == end) return TRect{};
+    const i64 first = start < end ? start : end + 1;
+    const i64 last = start < end ? end - 1 : start;
+    const i64 lo = std::max<i64>(first, 0);
+    const i64 hi = std::min<i64>(last, (across ? s.width : s.height) - 1);
+    if (lo > hi) return TRect{};
+    if (across) {
+        std::uint32_t* p = s.bits + fixed * s.stride + lo;
+        const auto count = static_cast<std::size_t>(hi - lo + 1);
+        if (!op.ReadsDest()) {
+            FillWords(p, count, op.flip, false);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                p[i] = op(p[i]);
+        }
+        return TRect{static_cast<int>(lo), static_cast<int>(fixed), static_cast<int>(hi + 1),
+                     static_cast<int>(fixed + 1)};
+    }
+    std::uint32_t* p = s.bits + lo * s.stride + fixed;
+    if (!op.ReadsDest()) {
+        for (i64 y = lo; y <= hi; ++y, p += s.stride)
+            *p = op.flip;
+    } else {
+        for (i64 y = lo; y <= hi; ++y, p += s.stride)
+            *p = op(*p);
+    }
+    return TRect{static_cast<int>(fixed), static_cast<int>(lo), static_cast<int>(fixed + 1),
+                 static_cast<int>(hi + 1)};
+}
+
 TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style, int& phase) {
     const i64 x0 = from.x, y0 = from.y, x1 = to.x, y1 = to.y;
     const i64 a = x1 >= x0 ? x1 - x0 : x0 - x1;
@@ -283,6 +321,9 @@ TRect ThinLine(const Surface& s, TPoint from, TPoint to, const LineStyle& style,
     const int startPhase = phase;
     if (style.period > 0) phase = static_cast<int>((startPhase + n % PhaseCycle) % PhaseCycle);
     if (n == 0 || !s.bits || s.width <= 0 || s.height <= 0) return TRect{};
+
+    // Solid and straight across or down: one run, without the slope's arithmetic.
+    if (style.period <= 0 && (a == 0 || b == 0)) return StraightLine(s, from, to, style.ink);
 
     i64 lo = 0, count = n, xs = x0, ys = y0;
     i64 err = a - b; // the loop's error before its first step

@@ -82,4 +82,10 @@ constexpr int PhaseCycle = 24;
 // the whole length (a patterned line only). Returns the bounds of the pixels it drew.
 TRect ThinLine(const Surface& s, TPoint a, TPoint b, const LineStyle& style, int& phase);
 
+// The same for a solid line straight across or down (a and b on one row or
+// one column; any other line draws nothing): its pixels as one run. Grid
+// lines, axes and the arms of the climate display's crosses are drawn by the
+// thousand, and a run needs none of a slope's arithmetic.
+TRect StraightLine(const Surface& s, TPoint a, TPoint b, const PixelOp& op);
+
 } // namespace raster
