@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +34,7 @@
 #include "platform/canvas.h"
 #include "platform/testing.h"
 #include "platform/text.h"
+#include "tests/app/command_fixture.h"
 #include "tests/climate/weather_file_maker.h"
 
 namespace {
@@ -42,36 +42,26 @@ namespace {
 constexpr TColor LightGreen = RGB(136, 255, 136);
 constexpr TColor PointGreen = RGB(0, 128, 0);
 
-int gRedraws = 0;
-void CountingRedraw(Draw2DClass& surface, int what) {
-    ++gRedraws;
-    RedrawChart(surface, what);
-}
-
-class ClimateSectionTest : public ::testing::Test {
+// The window with its dialogs over an empty climate, which is put back
+// afterwards; the window large enough that a chosen point of the chart lies
+// on no line of it.
+class ClimateSectionTest : public CommandTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
+        CommandTest::SetUp();
         std::memset(&CurrentClimate, 0, sizeof CurrentClimate);
     }
     void TearDown() override {
-        form_.reset();
+        CommandTest::TearDown();
         InitChartUnit();
         CurrentClimate = *savedClimate_;
     }
 
-    TMainForm& CreateShown() {
-        form_ = std::make_unique<TMainForm>();
-        form_->resize(900, 700);
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
-    }
-    void CountRedraws() {
-        gRedraws = 0;
-        Draw2D.RedrawHandler = CountingRedraw;
+    TMainForm& CreateLarge() {
+        TMainForm& f = CreateShown();
+        f.resize(900, 700);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.GraphCanvas->ClientWidth() > 700; }));
+        return f;
     }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     // Opens the drop-down list, moves to the item and takes it with Enter.
@@ -117,16 +107,14 @@ class ClimateSectionTest : public ::testing::Test {
                 f.SpinButtonTo, f.ComboBoxTo,     f.ButtonRecalc};
     }
 
-    QTemporaryDir config_;
     TemporaryFolder folder_;
     FileDialogScript dialogs_;
     MessageRecorder messages_;
     std::unique_ptr<ClimateRecord> savedClimate_ = std::make_unique<ClimateRecord>(CurrentClimate);
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(ClimateSectionTest, ControlsStandWhereTheSectionWasDesigned) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     struct Control {
         QWidget* widget;
@@ -210,7 +198,7 @@ class DayTexts : public ClimateSectionTest, public ::testing::WithParamInterface
 
 TEST_P(DayTexts, ReadTheLeadingNumberAndClampItIntoTheMonth) {
     const DayCase& c = GetParam();
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     QLineEdit* edit = c.to ? f.EditTo : f.EditFrom;
     QComboBox* month = c.to ? f.ComboBoxTo : f.ComboBoxFrom;
@@ -264,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClimateSectionTest, ASpinButtonReachedByTabStepsWithTheArrowKeys) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     f.EditTo->setFocus();
     QTest::keyClick(f.EditTo, Qt::Key_Tab);
@@ -280,7 +268,7 @@ TEST_F(ClimateSectionTest, ASpinButtonReachedByTabStepsWithTheArrowKeys) {
 }
 
 TEST_F(ClimateSectionTest, SelectorSetsTheDisplayAndHidesTheDayRangeForTheMonthlyLoops) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     Chart.FreqMax = 0.25f; // an analysis would change it
     struct Step {
@@ -295,7 +283,7 @@ TEST_F(ClimateSectionTest, SelectorSetsTheDisplayAndHidesTheDayRangeForTheMonthl
         EXPECT_EQ(Chart.ClimateDisplay, s.index);
         for (QWidget* w : DayRangeGroup())
             EXPECT_EQ(w->isVisible(), s.dayRange) << w->objectName().toStdString();
-        EXPECT_EQ(gRedraws, 1);
+        EXPECT_EQ(Redraws(), 1);
         EXPECT_EQ(f.ClimateDisplayTitle(), ToWin1252(f.ComboBoxClimateDisplay->itemText(s.index)));
         // The open section stays open, its header still closes it.
         EXPECT_FALSE(TMainForm::IsSectionClosed(f.PanelClimate));
@@ -304,7 +292,7 @@ TEST_F(ClimateSectionTest, SelectorSetsTheDisplayAndHidesTheDayRangeForTheMonthl
 }
 
 TEST_F(ClimateSectionTest, LoadingAsksForAWeatherFileOfEitherSpelling) {
-    CreateShown();
+    CreateLarge();
     Click(form_->ButtonClimate);
     dialogs_.Answers.push_back({"", 1}); // cancelled
     Click(form_->ButtonClimateLoad);
@@ -335,7 +323,7 @@ class LoadingAFile : public ClimateSectionTest, public ::testing::WithParamInter
 
 TEST_P(LoadingAFile, AnalysesItAndShowsADisplay) {
     const LoadCase& c = GetParam();
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     Choose(f.ComboBoxClimateDisplay, c.displayBefore);
     WeatherFileMaker maker;
@@ -369,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(ClimateSection, LoadingAFile,
 // A file that does not load leaves the climate, the display, the selector,
 // the grid and the picture as they were.
 TEST_F(ClimateSectionTest, AFileThatDoesNotLoadChangesNothing) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     WeatherFileMaker good;
     good.SetName("First Station");
@@ -403,14 +391,14 @@ TEST_F(ClimateSectionTest, AFileThatDoesNotLoadChangesNothing) {
         EXPECT_EQ(f.ComboBoxClimateDisplay->currentIndex(), 2);
         EXPECT_EQ(Chart.FreqGrid, grid);
         EXPECT_FLOAT_EQ(Cell(20, 10), 1.0f);
-        EXPECT_EQ(gRedraws, 0);
+        EXPECT_EQ(Redraws(), 0);
         EXPECT_TRUE(f.GraphCanvas->Bitmap()->copy() == before);
     }
     ASSERT_EQ(messages_.Calls.size(), 0u);
 }
 
 TEST_F(ClimateSectionTest, HeaderTurnsTheDisplayOffAndOnAgainWithoutANewAnalysis) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     EXPECT_EQ(f.ButtonClimate->CaptionColor(), clMaroon);
     EXPECT_TRUE(f.PanelSubClimate->isVisible());
@@ -441,7 +429,7 @@ TEST_F(ClimateSectionTest, HeaderTurnsTheDisplayOffAndOnAgainWithoutANewAnalysis
 
 // With both displays on, the hours are black crosses on the comfort colours.
 TEST_F(ClimateSectionTest, HourlyPointsAreBlackOverTheComfortShading) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     Choose(f.ComboBoxClimateDisplay, 2);
     WeatherFileMaker maker;
@@ -464,7 +452,7 @@ TEST_F(ClimateSectionTest, HourlyPointsAreBlackOverTheComfortShading) {
 
 // Each section's header hides the other's body but leaves its display on.
 TEST_F(ClimateSectionTest, ComfortAndClimateHeadersGiveWayToEachOther) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     Choose(f.ComboBoxClimateDisplay, 2);
 
@@ -487,7 +475,7 @@ TEST_F(ClimateSectionTest, ComfortAndClimateHeadersGiveWayToEachOther) {
 }
 
 TEST_F(ClimateSectionTest, RecalculateAnalysesTheDaysAcrossTheNewYear) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     // December at 20 degrees C, January at 10, their neighbours at 40 and
     // every other day at 30, all at 50 %: only December and January count.
@@ -525,12 +513,12 @@ TEST_F(ClimateSectionTest, RecalculateAnalysesTheDaysAcrossTheNewYear) {
 }
 
 TEST_F(ClimateSectionTest, RecalculateBeforeAnyFileShowsNoClimate) {
-    TMainForm& f = CreateShown();
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     Choose(f.ComboBoxClimateDisplay, 2);
     CountRedraws();
     Click(f.ButtonRecalc);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     // No analysis of the empty record: no grid, no hours at 0 degrees C.
     EXPECT_EQ(Chart.FreqRows, 0);
     EXPECT_EQ(Chart.FreqGrid, nullptr);
@@ -539,14 +527,10 @@ TEST_F(ClimateSectionTest, RecalculateBeforeAnyFileShowsNoClimate) {
 // OK in the chart settings analyses the climate for the new ranges, once
 // there is one.
 TEST_F(ClimateSectionTest, ChartSettingsAnalyseOnlyALoadedClimate) {
-    TMainForm& f = CreateShown();
-    new TGraphForm(&f); // the window's child, gone with it
+    TMainForm& f = CreateLarge();
     Click(f.ButtonClimate);
     auto pressOk = [] {
-        QTimer::singleShot(0, [] {
-            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
-            QTest::mouseClick(GraphForm->OKButton, Qt::LeftButton);
-        });
+        WhileModal([](QDialog*) { QTest::mouseClick(GraphForm->OKButton, Qt::LeftButton); });
     };
     pressOk();
     f.SetupButton->click();
