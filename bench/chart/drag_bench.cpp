@@ -152,3 +152,4 @@ BENCHMARK(BM_NodeDragStep)
     ->ReportAggregatesOnly(true);
 
 } // namespace
+
