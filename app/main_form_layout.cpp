@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -26,6 +27,29 @@
 #include "platform/text.h"
 
 namespace {
+
+// Drop-down lists whose arrow takes a narrow strip at the right, so that the
+// display selector's captions, sized for narrower fonts than ours, are shown
+// whole ("Hourly Data Points", not "Hourly Data Poi").
+class CompactComboStyle : public QProxyStyle {
+  public:
+    static constexpr int ArrowWidth = 9;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect r = option->rect;
+        switch (part) {
+        case SC_ComboBoxArrow:
+            return QRect(r.right() - ArrowWidth, r.top() + 1, ArrowWidth, r.height() - 2);
+        case SC_ComboBoxEditField:
+            return QRect(r.left() + 1, r.top() + 2, r.width() - ArrowWidth - 2, r.height() - 4);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+};
 
 // Width of the left column's bands; the column itself is 128 wide with its
 // bevel. The data grid needs the room for "[25.0 : 20.0] °C".
@@ -411,6 +435,10 @@ void TMainForm::BuildClimateSection(QWidget* parent) {
                              "Avg. Monthly Max", "Avg. Monthly Min"})
         ComboBoxClimateDisplay->addItem(FromWin1252(item));
     ComboBoxClimateDisplay->setGeometry(x + 2, 24, 104, 21);
+    // A child of the window made after the column, so it outlives the box.
+    auto* compact = new CompactComboStyle;
+    compact->setParent(this);
+    ComboBoxClimateDisplay->setStyle(compact);
 
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

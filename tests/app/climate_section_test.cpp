@@ -13,6 +13,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -250,6 +252,23 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"EndlessDigitsAreTheLastDay", true, -1, "99999999999999999999", DayAction::SpinUp,
                 0, "31st", 364}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClimateSectionTest, EveryDropDownCaptionFitsItsBox) {
+    TMainForm& f = CreateLarge();
+    Click(f.ButtonClimate);
+    for (QComboBox* box : {f.ComboBoxClimateDisplay, f.ComboBoxFrom, f.ComboBoxTo}) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        option.frame = true;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i) {
+            SCOPED_TRACE(box->itemText(i).toStdString());
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width());
+        }
+    }
+}
 
 TEST_F(ClimateSectionTest, ASpinButtonReachedByTabStepsWithTheArrowKeys) {
     TMainForm& f = CreateLarge();
