@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "built_program_fixture.h"
 #include "platform/testing.h"
 #include "platform/widgets.h"
 #include "util/settings_tools.h"
-#include "window_fixture.h"
 
 namespace {
 
-class AboutBoxTest : public WindowTest {
+class AboutBoxTest : public BuiltProgramTest {
   protected:
     // Shows the box and stops its timer before the event loop runs again,
     // so that only the test's ticks move the memo. True when showing had

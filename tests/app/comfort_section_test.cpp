@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -32,55 +30,23 @@
 #include "draw/draw2d.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/paint_recorder.h"
 
 namespace {
-
-int gRedraws = 0;
-void CountingRedraw(Draw2DClass& surface, int what) {
-    ++gRedraws;
-    RedrawChart(surface, what);
-}
 
 std::string Win1252(const QLabel* label) {
     return ToWin1252(label->text());
 }
 
-// Counts the paints of a widget: what the user sees is what was painted.
-class PaintCounter : public QObject {
-  public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int Paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++Paints;
-        return false;
-    }
-};
-
-class ComfortSection : public ::testing::Test {
+class ComfortSection : public WindowTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
-        ClearHeldKeysForTest();
-        Draw2D.MouseState.Assign(0);
-        form_ = std::make_unique<TMainForm>();
-        form_->resize(900, 760);
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void TearDown() override {
-        form_.reset();
-        ClearHeldKeysForTest();
+        WindowTest::SetUp();
+        Create().resize(900, 760);
+        ASSERT_TRUE(Show());
     }
 
-    TMainForm& Form() { return *form_; }
-    void CountRedraws() {
-        gRedraws = 0;
-        Draw2D.RedrawHandler = CountingRedraw;
-    }
     void Open() {
         QTest::mouseClick(form_->ButtonComfort, Qt::LeftButton);
         ASSERT_EQ(Chart.ShowComfort, 1);
@@ -104,9 +70,6 @@ class ComfortSection : public ::testing::Test {
             if (it->second > most->second) most = it;
         return most->first;
     }
-
-    QTemporaryDir config_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(ComfortSection, StartsClosedWithTheStartUpConditionsShown) {
@@ -154,7 +117,7 @@ TEST_F(ComfortSection, HeaderOpensAndClosesTheSectionAndTheChartsComfortDisplay)
     EXPECT_TRUE(f.PanelSubClimate->isHidden());
     EXPECT_EQ(f.ButtonClimate->CaptionColor(), clWhite);
     EXPECT_EQ(Chart.ClimateDisplay, 2);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(Chart.TextLineCount, 11);
     EXPECT_STREQ(Chart.TextLines[9], "PMV: 0.81    ");
     // A cell of the comfort shading, away from every line.
@@ -170,7 +133,7 @@ TEST_F(ComfortSection, HeaderOpensAndClosesTheSectionAndTheChartsComfortDisplay)
     for (QFrame* part :
          {f.PanelComfort, f.PanelClothing, f.PanelActivity, f.PanelAir, f.PanelRadiant})
         EXPECT_TRUE(part->isHidden()) << part->objectName().toStdString();
-    EXPECT_EQ(gRedraws, 2);
+    EXPECT_EQ(Redraws(), 2);
     EXPECT_EQ(Chart.TextLineCount, 8);
     Chart.ClimateDisplay = 0;
     Draw2D.Redraw(1);
@@ -323,16 +286,16 @@ TEST_F(ComfortSection, InputSlidersRedrawOnlyWhileTheComfortDisplayIsOn) {
     EXPECT_EQ(Win1252(f.LabelClothingValue), "1.2");
     EXPECT_FLOAT_EQ(ComfortData.Clo, 1.2f);
     EXPECT_NE(f.TrackBarPMV->value(), 81);
-    EXPECT_EQ(gRedraws, 0);
+    EXPECT_EQ(Redraws(), 0);
 
     Open();
     CountRedraws();
     f.TrackBarClothing->setValue(99);
     EXPECT_EQ(f.TrackBarClothing->value(), 30);
     EXPECT_EQ(Win1252(f.LabelClothingKey), "Arctic-type clothing");
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     f.TrackBarClothing->setValue(30);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     // The comfort conditions line of the chart follows the slider.
     EXPECT_FLOAT_EQ(ComfortData.Clo, 3.0f);
 }
@@ -345,15 +308,15 @@ TEST_F(ComfortSection, TextsReachTheScreenWithTheFinishedChart) {
     TMainForm& f = Form();
     Open();
     QApplication::processEvents();
-    PaintCounter image(f.GraphCanvas->Widget());
-    PaintCounter vote(f.PMVLabel);
+    PaintRecorder image(f.GraphCanvas->Widget());
+    PaintRecorder vote(f.PMVLabel);
 
     ComfortData.Clo = 1.1f;
     Draw2D.Redraw(1);
-    EXPECT_EQ(image.Paints, 1); // the image's own immediate repaint, at the end
+    EXPECT_EQ(image.Paints(), 1); // the image's own immediate repaint, at the end
     QApplication::processEvents();
-    EXPECT_EQ(image.Paints, 1);
-    EXPECT_GE(vote.Paints, 1);
+    EXPECT_EQ(image.Paints(), 1);
+    EXPECT_GE(vote.Paints(), 1);
     EXPECT_EQ(f.PMVLabel->text(), QStringLiteral("0.91"));
 
     FloatPoint d;
@@ -362,13 +325,13 @@ TEST_F(ComfortSection, TextsReachTheScreenWithTheFinishedChart) {
     QWidget* chart = f.GraphCanvas->Widget();
     QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, start);
     QApplication::processEvents();
-    image.Paints = 0;
+    image.Rects.clear();
     const QString before = f.PMVLabel->text();
     QTest::mouseMove(chart, start + QPoint(40, -20));
     // Not with the cursor erased and not yet drawn again.
-    EXPECT_EQ(image.Paints, 0);
+    EXPECT_EQ(image.Paints(), 0);
     QApplication::processEvents();
-    EXPECT_EQ(image.Paints, 1);
+    EXPECT_EQ(image.Paints(), 1);
     EXPECT_NE(f.PMVLabel->text(), before);
     QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, -20));
 }
@@ -450,7 +413,7 @@ TEST_F(ComfortSection, ClothingSearchToAWarmerVote) {
     EXPECT_EQ(f.PPDLabel->text(), QStringLiteral("8%"));
     EXPECT_EQ(f.TrackBarPMV->value(), 42);
     EXPECT_EQ(f.PmvSearchEnabled, 1);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
 }
 
 TEST_F(ComfortSection, ClothingSearchBelowTheFirstCandidateStopsThere) {
@@ -680,10 +643,10 @@ TEST_F(ComfortSection, PresetsSetTheirSliders) {
         c.menu->actions().at(c.item)->trigger();
         EXPECT_EQ(c.slider->value(), c.position);
         EXPECT_EQ(Win1252(c.key), c.keyText);
-        EXPECT_EQ(gRedraws, 2);
+        EXPECT_EQ(Redraws(), 2);
         // The same preset again changes nothing and draws once.
         c.menu->actions().at(c.item)->trigger();
-        EXPECT_EQ(gRedraws, 3);
+        EXPECT_EQ(Redraws(), 3);
     }
     EXPECT_FLOAT_EQ(ComfortData.Clo, 2.5f);
     EXPECT_FLOAT_EQ(ComfortData.Met, 3.8f);

@@ -4,66 +4,35 @@
 // fresh chart and an empty settings folder; modal dialogs are driven from
 // inside their own event loop.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 
 #include "app/graph_form.h"
-#include "app/main_form.h"
 #include "app/nodes_form.h"
-#include "chart/psych_chart.h"
-#include "draw/draw2d.h"
-#include "platform/keys.h"
+#include "window_fixture.h"
 
-inline int gCommandRedraws = 0;
-inline void CountingCommandRedraw(Draw2DClass& surface, int what) {
-    ++gCommandRedraws;
-    RedrawChart(surface, what);
-}
-
-class CommandTest : public ::testing::Test {
+class CommandTest : public WindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
-        ClearHeldKeysForTest();
-        Draw2D.MouseState.Assign(0);
-        Draw2D.ViewMoved = 0;
-    }
     void TearDown() override {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         // The dialogs are the window's children and go with it.
-        form_.reset();
-        ClearHeldKeysForTest();
+        WindowTest::TearDown();
         EXPECT_EQ(GraphForm, nullptr);
         EXPECT_EQ(NodesForm, nullptr);
     }
 
     TMainForm& CreateShown() {
-        form_ = std::make_unique<TMainForm>();
+        Create();
         new TGraphForm(form_.get());
         new TNodesForm(form_.get());
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        EXPECT_TRUE(Show());
         return *form_;
     }
-
-    // Counts full drawings from now on.
-    void CountRedraws() {
-        gCommandRedraws = 0;
-        Draw2D.RedrawHandler = CountingCommandRedraw;
-    }
-    int Redraws() const { return gCommandRedraws; }
 
     // Runs whileOpen inside the event loop of the next modal dialog (it
     // waits up to a second for one to open), which it must close; one it
@@ -101,7 +70,4 @@ class CommandTest : public ::testing::Test {
             w = w->nextInFocusChain();
         return w;
     }
-
-    QTemporaryDir config_;
-    std::unique_ptr<TMainForm> form_;
 };

@@ -26,9 +26,10 @@
 #include <sstream>
 
 #include "app/section_button.h"
+#include "built_program_fixture.h"
+#include "calc/comfort.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
-#include "window_fixture.h"
 
 namespace {
 
@@ -44,22 +45,16 @@ void WriteBytes(const QString& path, const std::string& bytes) {
     out << bytes;
 }
 
-int gRedraws = 0;
-void CountingRedraw(Draw2DClass& surface, int what) {
-    ++gRedraws;
-    RedrawChart(surface, what);
-}
-
 const char* const SmallChart = "#\n# Psychrometric Chart Data\n#\n\n"
                                "Cursor: 30.000  12.000\n"
                                "Conditions: 0.7  1.2  18.0  20.0  0.3  40.0\n"
                                "DataPnt: 20.000  6.000\n"
                                "DataPnt: 30.000  6.000\n";
 
-class FileCommands : public WindowTest {
+class FileCommands : public BuiltProgramTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        BuiltProgramTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
     }
     std::string PathOf(const char* name) const {
@@ -173,10 +168,9 @@ TEST_F(FileCommands, ReadingDrawsOnceHoweverManySlidersMove) {
     WriteBytes(QString::fromStdString(path), SmallChart); // all four sliders move
     QTest::mouseClick(f.ButtonComfort, Qt::LeftButton);   // the comfort display on
     ASSERT_EQ(Chart.ShowComfort, 1);
-    gRedraws = 0;
-    Draw2D.RedrawHandler = CountingRedraw;
+    CountRedraws();
     ASSERT_EQ(f.ReadDataFile(path.c_str()), 1);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(Chart.ShowComfort, 1);
     EXPECT_EQ(f.TrackBarRadiant->value(), 200);
     EXPECT_FLOAT_EQ(ComfortData.AirTemp, 30.0f); // the cursor's, not the file's 18

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const KeyPath = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
-
 std::string Text(const QLineEdit* e) {
     return ToWin1252(e->text());
 }

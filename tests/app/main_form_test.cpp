@@ -12,12 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -32,77 +30,28 @@
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/widgets.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/paint_recorder.h"
 #include "util/settings_tools.h"
 
 namespace {
-
-const char* const KeyPath = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
-
-int gRedraws = 0;
-void CountingRedraw(Draw2DClass& surface, int what) {
-    ++gRedraws;
-    RedrawChart(surface, what);
-}
 
 QString Text(const char* win1252) {
     return FromWin1252(win1252);
 }
 
-// Counts the paints of a widget: what the user sees is what was painted.
-class PaintCounter : public QObject {
-  public:
-    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int Paints = 0;
-
+class MainFormTest : public WindowTest {
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++Paints;
-        return false;
-    }
-};
-
-class MainFormTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
-        ClearHeldKeysForTest();
-        Draw2D.MouseState.Assign(0);
-        Draw2D.ViewMoved = 0;
-    }
-    void TearDown() override {
-        form_.reset();
-        ClearHeldKeysForTest();
-    }
-
     // Creates the window, optionally over a stored "Window" value.
     TMainForm& Create(const char* storedWindow = nullptr) {
-        if (storedWindow) {
-            EXPECT_TRUE(WriteSetting(KeyPath, "Window", storedWindow));
-        }
-        form_ = std::make_unique<TMainForm>();
-        return *form_;
+        if (storedWindow) Store("Window", storedWindow);
+        return WindowTest::Create();
     }
-    TMainForm& CreateShown() {
-        Create();
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        return *form_;
-    }
-    // Counts full drawings from now on.
-    void CountRedraws() {
-        gRedraws = 0;
-        Draw2D.RedrawHandler = CountingRedraw;
-    }
-
-    QWidget* Image() const { return form_->GraphCanvas->Widget(); }
     QPoint DeviceOf(FloatPoint world) const {
         FloatPoint d;
         Draw2D.WorldToDevice(d, world);
         return QPoint(static_cast<int>(d.x), static_cast<int>(d.y));
     }
-    QImage Bitmap() const { return form_->GraphCanvas->Bitmap()->copy(); }
     QImage FreshRedraw() const {
         Draw2D.Redraw(1);
         return Bitmap();
@@ -112,14 +61,6 @@ class MainFormTest : public ::testing::Test {
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(form_->focusWidget(), key, mods);
     }
-    void ClickRow(int row) {
-        StringGrid* grid = form_->DisplayGrid;
-        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    }
-
-    QTemporaryDir config_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(MainFormTest, StartsInItsStartState) {
@@ -284,7 +225,7 @@ TEST_F(MainFormTest, ViewButtonsZoomAndFit) {
     f.ZoomInButton->click();
     f.FitButton->click();
     EXPECT_FLOAT_EQ(Draw2D.Scale.x, fitted.x);
-    EXPECT_EQ(gRedraws, 4);
+    EXPECT_EQ(Redraws(), 4);
 }
 
 TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
@@ -296,13 +237,13 @@ TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
     QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, start);
     EXPECT_TRUE(Draw2D.MouseState.Test(1));
     EXPECT_EQ(Chart.DragMode, 1);
-    PaintCounter painted(Image());
+    PaintRecorder painted(Image());
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(Image(), start + (end - start) * step / 4);
     EXPECT_EQ(f.StatusText().rfind(" Cursor: DB ", 0), 0u) << f.StatusText();
     // The moved cursor is on the screen, not only in the bitmap.
     QApplication::processEvents();
-    EXPECT_GT(painted.Paints, 0);
+    EXPECT_GT(painted.Paints(), 0);
     QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, end);
 
     EXPECT_EQ(Draw2D.MouseState.Word, 0);
@@ -334,12 +275,12 @@ TEST_F(MainFormTest, RightDragMovesTheViewAndOpensNoMenu) {
     QTest::mouseMove(Image(), start + QPoint(15, 10));
     QTest::mouseMove(Image(), start + QPoint(30, 20));
     // The moves show the fast outline only.
-    EXPECT_EQ(gRedraws, 0);
+    EXPECT_EQ(Redraws(), 0);
     QTest::mouseRelease(Image(), Qt::RightButton, Qt::NoModifier, start + QPoint(30, 20));
 
     EXPECT_FLOAT_EQ(Draw2D.Offset.x, offset.x + 30);
     EXPECT_FLOAT_EQ(Draw2D.Offset.y, offset.y - 20);
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Draw2D.MouseState.Word, 0);
     EXPECT_FLOAT_EQ(Chart.CursorPoint.x, cursor.x);
@@ -480,7 +421,7 @@ TEST_F(MainFormTest, WithNodesEveryKeyReleaseRedraws) {
         f.DisplayGrid->setFocus();
         CountRedraws();
         Key(Qt::Key_F5);
-        EXPECT_EQ(gRedraws, c.redraws);
+        EXPECT_EQ(Redraws(), c.redraws);
         form_.reset();
     }
 }
@@ -507,7 +448,7 @@ TEST_F(MainFormTest, EnterInTheGridMovesTheCursorToTheSelectedValue) {
         EXPECT_FLOAT_EQ(Chart.CursorPoint.x, x);
         EXPECT_FLOAT_EQ(Chart.CursorPoint.y, c.expectedY(shown));
         EXPECT_EQ(Chart.DragMode, 1);
-        EXPECT_EQ(gRedraws, 1);
+        EXPECT_EQ(Redraws(), 1);
         form_.reset();
     }
 }
@@ -582,7 +523,7 @@ TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     EXPECT_EQ(f.SavedHighlight, 3);
     EXPECT_EQ(f.LastGridRow, 2);
     EXPECT_TRUE(f.TimerHilite->isActive());
-    EXPECT_EQ(gRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     // Arrow keys in the grid are row changes too; the running timer is not
     // restarted, and the saved overlay becomes the first row's.
     Key(Qt::Key_Down);
@@ -593,7 +534,7 @@ TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     QTRY_VERIFY_WITH_TIMEOUT(!f.TimerHilite->isActive(), 3000);
     EXPECT_EQ(Chart.HighlightRequest, 4);
     EXPECT_EQ(Chart.GetHighlight(), 4);
-    EXPECT_EQ(gRedraws, 3);
+    EXPECT_EQ(Redraws(), 3);
 }
 
 TEST_F(MainFormTest, GraphDataHeaderTogglesTheSection) {

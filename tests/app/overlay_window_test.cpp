@@ -5,11 +5,8 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "app/main_form.h"
@@ -18,14 +15,9 @@
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
 #include "platform/keys.h"
+#include "tests/app/window_fixture.h"
 
 namespace {
-
-int gRedraws = 0;
-void CountingRedraw(Draw2DClass& surface, int what) {
-    ++gRedraws;
-    RedrawChart(surface, what);
-}
 
 // Pixels of the overlays' yellow in the chart image.
 int YellowPixels(const QImage& image) {
@@ -36,35 +28,16 @@ int YellowPixels(const QImage& image) {
     return n;
 }
 
-class OverlayWindow : public ::testing::Test {
+class OverlayWindow : public WindowTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
-        ClearHeldKeysForTest();
-        Draw2D.MouseState.Assign(0);
-        form_ = std::make_unique<TMainForm>();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        gRedraws = 0;
-        Draw2D.RedrawHandler = CountingRedraw;
-    }
-    void TearDown() override {
-        form_.reset();
-        ClearHeldKeysForTest();
+        WindowTest::SetUp();
+        Create();
+        ASSERT_TRUE(Show());
+        CountRedraws();
     }
 
-    QImage Bitmap() const { return form_->GraphCanvas->Bitmap()->copy(); }
-    void ClickRow(int row) {
-        StringGrid* grid = form_->DisplayGrid;
-        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    }
     void WaitForTheTimer() { QTRY_VERIFY_WITH_TIMEOUT(!form_->TimerHilite->isActive(), 3000); }
-
-    QTemporaryDir config_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(OverlayWindow, ARowClickShowsItsOverlayFor750MsThenTheChartAsBefore) {
@@ -120,11 +93,11 @@ TEST_F(OverlayWindow, ADiagramFollowsTheCursorMovedByArrowKeys) {
         SCOPED_TRACE(overlay);
         if (overlay) Chart.SetHighlight(overlay);
         Draw2D.Redraw(1);
-        gRedraws = 0;
+        CountRedraws();
         QTest::keyPress(f.HiddenText, Qt::Key_Right);
-        EXPECT_EQ(gRedraws, 0);
+        EXPECT_EQ(Redraws(), 0);
         QTest::keyRelease(f.HiddenText, Qt::Key_Right);
-        EXPECT_EQ(gRedraws, overlay ? 1 : 0);
+        EXPECT_EQ(Redraws(), overlay ? 1 : 0);
         const QImage moved = Bitmap();
         Draw2D.Redraw(1);
         EXPECT_TRUE(moved == Bitmap());

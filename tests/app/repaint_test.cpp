@@ -3,30 +3,16 @@
 // repaints only the part of the image it changed, while the screen keeps
 // showing exactly the bitmap.
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QStatusBar>
 #include <ostream>
 #include <vector>
 
 #include "tests/app/restored_window_fixture.h"
+#include "tests/support/paint_recorder.h"
 
 namespace {
-
-// The rectangles of every paint of a widget.
-class PaintRecorder : public QObject {
-  public:
-    explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
-    std::vector<QRect> Rects;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) Rects.push_back(static_cast<QPaintEvent*>(e)->rect());
-        return false;
-    }
-};
 
 bool Same(const QImage& a, const QImage& b) {
     return a.size() == b.size() &&

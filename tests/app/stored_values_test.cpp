@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <memory>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -24,39 +21,23 @@
 #include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/widgets.h"
+#include "tests/app/window_fixture.h"
 
 namespace {
 
-const char* const KeyPath = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
-
 using Stored = std::vector<std::pair<const char*, const char*>>;
 
-class StoredValues : public ::testing::Test {
+class StoredValues : public WindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(config_.isValid());
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadConfigHome_ = old != nullptr;
-        if (old) oldConfigHome_ = old;
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-        InitChartUnit();
-        ClearHeldKeysForTest();
-    }
     void TearDown() override {
-        form_.reset();
-        ClearHeldKeysForTest();
+        WindowTest::TearDown();
         InitChartUnit();
-        if (hadConfigHome_)
-            setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
     }
 
     TMainForm& Create(const Stored& values) {
         for (const auto& [name, text] : values)
-            EXPECT_TRUE(WriteSetting(KeyPath, name, text)) << name;
-        form_ = std::make_unique<TMainForm>();
-        return *form_;
+            Store(name, text);
+        return WindowTest::Create();
     }
     static std::string StoredText(const char* name) {
         std::string text;
@@ -76,13 +57,6 @@ class StoredValues : public ::testing::Test {
             texts.emplace_back(Chart.TextLines[i]);
         return texts;
     }
-
-    QTemporaryDir config_;
-    std::unique_ptr<TMainForm> form_;
-
-  private:
-    bool hadConfigHome_ = false;
-    std::string oldConfigHome_;
 };
 
 // "nan", "inf" in any case, or a zero with a minus sign.

@@ -1,46 +1,100 @@
 #pragma once
 
-// A fresh main window (the global MainForm) over a fresh chart, an empty
-// settings folder and the program's data folder as built, for the tests of
-// the tool band's commands and the about box.
+// A fresh main window (the global MainForm) over a fresh chart and an empty
+// settings folder, as every window test starts: values a user's earlier
+// session left are stored before the window is created, and the window is
+// created, shown and torn down here. A test file derives its own fixture and
+// adds only what is its own.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/about_box.h"
 #include "app/main_form.h"
-#include "calc/comfort.h"
+#include "app/string_grid.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
-#include "platform/data_files.h"
 #include "platform/keys.h"
+#include "platform/settings_store.h"
+
+inline int gWindowRedraws = 0;
+inline void CountingWindowRedraw(Draw2DClass& surface, int what) {
+    ++gWindowRedraws;
+    RedrawChart(surface, what);
+}
 
 class WindowTest : public ::testing::Test {
   protected:
+    static constexpr const char* KeyPath = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";
+
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadConfigHome_ = old != nullptr;
+        if (old) oldConfigHome_ = old;
         setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
         InitChartUnit();
         ClearHeldKeysForTest();
-        // The help and the disclaimer as the build puts them beside the program.
-        SetProgramDataFolderForTest(BUILT_PROGRAM_FOLDER);
-        form_ = std::make_unique<TMainForm>();
-        about_ = std::make_unique<TAboutBox>(form_.get());
+        Draw2D.MouseState.Assign(0);
+        Draw2D.ViewMoved = 0;
     }
     void TearDown() override {
-        about_.reset();
         form_.reset();
         ClearHeldKeysForTest();
-        SetProgramDataFolderForTest("");
+        // The window leaves a handler it did not set in place.
+        if (Draw2D.RedrawHandler == CountingWindowRedraw) Draw2D.RedrawHandler = nullptr;
+        if (hadConfigHome_)
+            setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A value as an earlier session left it in the settings.
+    void Store(const char* name, const char* value) {
+        ASSERT_TRUE(WriteSetting(KeyPath, name, value)) << name;
+    }
+    TMainForm& Create() {
+        form_ = std::make_unique<TMainForm>();
+        return *form_;
+    }
+    // Shows the window created last; true once it is on the screen.
+    bool Show() {
+        form_->show();
+        return QTest::qWaitForWindowExposed(form_.get());
+    }
+    TMainForm& CreateShown() {
+        Create();
+        EXPECT_TRUE(Show());
+        return *form_;
     }
     TMainForm& Form() { return *form_; }
-    TAboutBox& About() { return *about_; }
+
+    // Counts full drawings from now on.
+    void CountRedraws() {
+        gWindowRedraws = 0;
+        Draw2D.RedrawHandler = CountingWindowRedraw;
+    }
+    int Redraws() const { return gWindowRedraws; }
+
+    QWidget* Image() const { return form_->GraphCanvas->Widget(); }
+    QImage Bitmap() const { return form_->GraphCanvas->Bitmap()->copy(); }
+    // A click on a row's value in the data grid, as a user makes it.
+    void ClickRow(int row) {
+        StringGrid* grid = form_->DisplayGrid;
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
 
     QTemporaryDir config_;
     std::unique_ptr<TMainForm> form_;
-    std::unique_ptr<TAboutBox> about_;
+
+  private:
+    bool hadConfigHome_ = false;
+    std::string oldConfigHome_;
 };

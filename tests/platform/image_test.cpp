@@ -4,28 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEvent>
-#include <QPaintEvent>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
 #include <vector>
 
 #include "platform/image.h"
+#include "tests/support/paint_recorder.h"
 
 namespace {
-
-class PaintRecorder : public QObject {
-  public:
-    explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
-    std::vector<QRect> Rects;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) Rects.push_back(static_cast<QPaintEvent*>(e)->rect());
-        return false;
-    }
-};
 
 // An image of w x h on screen, its canvas drawn on at once.
 struct ShownImage {
