@@ -6,17 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
-#include <cstdlib>
-#include <memory>
 
 #include "app/main_form.h"
+#include "bench/app/window_bench.h"
 #include "bench/support/fill_reference.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -24,20 +19,8 @@ TMainForm* gForm = nullptr;
 
 // Sizes the window so that the chart image is exactly w x h pixels, and
 // draws the fitted default chart there.
-void SizeImage(int w, int h) {
-    TMainForm& form = *gForm;
-    // The window system answers a resize asynchronously: each step waits for
-    // the image to follow.
-    for (int i = 0; i < 8; ++i) {
-        const QSize image(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight());
-        if (image == QSize(w, h)) break;
-        form.resize(form.width() + w - image.width(), form.height() + h - image.height());
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000 &&
-               QSize(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight()) == image)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+void ShowDefaultChartAt(int w, int h) {
+    SizeImage(*gForm, w, h);
     Chart.SetRanges(0.0f, 0.0f, 50.0f, 35.0f);
     Chart.Nodes.Count = 0;
     Chart.ApplyToView();
@@ -55,14 +38,14 @@ void Redraws(benchmark::State& state, int w, int h) {
 
 void BM_FullRedraw(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    SizeImage(w, h);
+    ShowDefaultChartAt(w, h);
     Redraws(state, w, h);
 }
 BENCHMARK(BM_FullRedraw)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // 24 nodes in a zigzag across the chart, drawn with 2-pixel XOR lines.
 void BM_FullRedrawWith24Nodes(benchmark::State& state) {
-    SizeImage(1920, 1080);
+    ShowDefaultChartAt(1920, 1080);
     const int width = Chart.LineWidth;
     Chart.LineWidth = 2;
     for (int i = 0; i < NodeList::MaxNodes; ++i)
@@ -76,7 +59,7 @@ BENCHMARK(BM_FullRedrawWith24Nodes)->Unit(benchmark::kMillisecond);
 // Zoomed about the centre: 0 fitted, 1 by 200 clicks of the zoom-in button
 // (1.1 each), 2 by a factor of 1e30.
 void BM_ZoomedRedraw(benchmark::State& state) {
-    SizeImage(1920, 1080);
+    ShowDefaultChartAt(1920, 1080);
     if (state.range(0) == 1)
         for (int i = 0; i < 200; ++i)
             Draw2D.ZoomBy(1.1f);
@@ -88,7 +71,7 @@ BENCHMARK(BM_ZoomedRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 
 void BM_CursorDragStep(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    SizeImage(w, h);
+    ShowDefaultChartAt(w, h);
     FloatPoint at;
     Draw2D.WorldToDevice(at, Chart.CursorPoint);
     const int x = static_cast<int>(at.x);
@@ -113,7 +96,7 @@ BENCHMARK(BM_CursorDragStep)->Args({1920, 1080})->Args({3840, 2160})->Unit(bench
 // One step of a right-button view drag (grid lines, outline, repaint) over
 // a dry-bulb range from the given minimum to 50 degrees C.
 void BM_ViewDragStep(benchmark::State& state) {
-    SizeImage(1920, 1080);
+    ShowDefaultChartAt(1920, 1080);
     Chart.SetRanges(static_cast<float>(state.range(0)), 0.0f, 50.0f, 35.0f);
     Chart.ApplyToView();
     gForm->ProcessMouseDown(TMouseButton::Right, 0, 500, 500);
@@ -149,20 +132,5 @@ BENCHMARK(BM_Fill)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMic
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The chart's defaults, whatever the user has stored.
-    QTemporaryDir config;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    HygrodeskApplication app(argc, argv);
-    auto form = std::make_unique<TMainForm>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return 1;
-    gForm = form.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, gForm, {.onDisplay = true});
 }

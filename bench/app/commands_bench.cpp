@@ -5,17 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "app/main_form.h"
 #include "app/nodes_form.h"
 #include "app/owner_grid.h"
+#include "bench/app/window_bench.h"
 #include "chart/psych_chart.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -45,18 +42,7 @@ BENCHMARK(BM_NodeEditorKeystroke)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QTemporaryDir config;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    HygrodeskApplication app(argc, argv);
-    auto form = std::make_unique<TMainForm>();
-    new TNodesForm(form.get());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return 1;
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    TMainForm* form = nullptr;
+    return RunWindowBenchmarks(argc, argv, form,
+                               {.beforeShow = [](TMainForm& f) { new TNodesForm(&f); }});
 }

@@ -9,7 +9,6 @@
 //                           draws and shows it, and prints rss_kb and the
 //                           window's outer size for that image
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "bench/app/image_size.h"
 #include "bench/support/fill_reference.h"
 #include "draw/draw2d.h"
 #include "platform/application.h"
@@ -66,21 +66,6 @@ class FirstPaint : public QObject {
 };
 
 } // namespace
-
-// Resizes the window until the chart image is w x h; the window system
-// answers a resize asynchronously, so each step waits for the image to follow.
-void SizeImage(TMainForm& form, int w, int h) {
-    for (int i = 0; i < 8; ++i) {
-        const QSize image(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight());
-        if (image == QSize(w, h)) return;
-        form.resize(form.width() + w - image.width(), form.height() + h - image.height());
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000 &&
-               QSize(form.GraphCanvas->ClientWidth(), form.GraphCanvas->ClientHeight()) == image)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "startup";

@@ -1,7 +1,7 @@
 #pragma once
 
-// The real main window on the offscreen platform for the window benchmarks:
-// shown, over the chart's defaults whatever the user has stored.
+// The real main window for the window benchmarks: shown, over the chart's
+// defaults whatever the user has stored.
 
 #include <benchmark/benchmark.h>
 
@@ -11,26 +11,29 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "bench/app/image_size.h"
 #include "platform/application.h"
 
-// Sizes the window so that the chart image is exactly w x h pixels.
-inline void SizeImage(TMainForm& form, int w, int h) {
-    for (int i = 0; i < 3; ++i) {
-        const int dw = w - form.GraphCanvas->ClientWidth();
-        const int dh = h - form.GraphCanvas->ClientHeight();
-        if (dw == 0 && dh == 0) return;
-        form.resize(form.width() + dw, form.height() + dh);
-    }
-}
+// How a benchmark's window is made beyond the defaults.
+struct BenchmarkWindow {
+    // On the X server of DISPLAY when one is set (the real window, with all
+    // the event loop paints); otherwise, and by default, offscreen.
+    bool onDisplay = false;
+    // What the program creates with the window before it shows (its dialogs).
+    void (*beforeShow)(TMainForm& form) = nullptr;
+};
 
 // The body of a window benchmark's main: the application, the shown window
-// in form while the benchmarks run, then nothing left behind.
-inline int RunWindowBenchmarks(int argc, char** argv, TMainForm*& form) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+// in form while the benchmarks run, then nothing left behind. A platform
+// named in QT_QPA_PLATFORM is always used.
+inline int RunWindowBenchmarks(int argc, char** argv, TMainForm*& form, BenchmarkWindow how = {}) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !(how.onDisplay && std::getenv("DISPLAY")))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     HygrodeskApplication app(argc, argv);
     auto window = std::make_unique<TMainForm>();
+    if (how.beforeShow) how.beforeShow(*window);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return 1;
     form = window.get();

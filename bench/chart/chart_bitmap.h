@@ -31,6 +31,8 @@ class ChartBitmap {
         Chart.Draw();
         canvas_.Flush();
     }
+    // Puts what was drawn since the last picture on the bitmap.
+    void Flush() { canvas_.Flush(); }
 
   private:
     QImage image_;

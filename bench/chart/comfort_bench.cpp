@@ -3,12 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
+#include "bench/chart/chart_bitmap.h"
 #include "calc/comfort.h"
 #include "chart/psych_chart.h"
-#include "draw/draw2d.h"
-#include "platform/canvas.h"
 
 namespace {
 
@@ -25,34 +22,19 @@ void BM_DrawChartComfort(benchmark::State& state) {
     Chart.ShowComfort = state.range(2) != 0;
     const bool changing = state.range(2) == 2;
     int picture = 0;
-    QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    Draw2D.Canvas = &canvas;
-    Draw2D.Width = width;
-    Draw2D.Height = height;
-    Chart.ApplyToView();
-    for (auto _ : state) {
-        // The redraw body: clear to black, then the chart.
-        canvas.Brush.Color = clBlack;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect{0, 0, width, height});
-        if (changing) ComfortData.Clo = ++picture % 2 ? 1.1f : 1.0f;
-        Chart.Draw();
-        canvas.Flush();
+    {
+        ChartBitmap bitmap(width, height);
+        for (auto _ : state) {
+            if (changing) ComfortData.Clo = ++picture % 2 ? 1.1f : 1.0f;
+            bitmap.Redraw();
+        }
     }
-    Draw2D.Canvas = nullptr;
     Chart.ShowComfort = 0;
 }
 BENCHMARK(BM_DrawChartComfort)
     ->ArgNames({"w", "h", "comfort"})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 2})
-    ->Args({3840, 2160, 0})
-    ->Args({3840, 2160, 1})
-    ->Args({3840, 2160, 2})
+    ->ArgsProduct({{1920}, {1080}, {0, 1, 2}})
+    ->ArgsProduct({{3840}, {2160}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

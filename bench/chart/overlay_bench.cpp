@@ -5,38 +5,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
+#include "bench/chart/chart_bitmap.h"
 #include "chart/psych_chart.h"
-#include "draw/draw2d.h"
-#include "platform/canvas.h"
 
 namespace {
 
 void BM_DrawChartWithOverlay(benchmark::State& state) {
     const int overlay = static_cast<int>(state.range(0));
-    constexpr int width = 1920;
-    constexpr int height = 1080;
     InitChartUnit();
-    QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    Draw2D.Canvas = &canvas;
-    Draw2D.Width = width;
-    Draw2D.Height = height;
-    Chart.ApplyToView();
-    // No redraw body is installed: the request is taken by the first Draw.
-    if (overlay != 0) Chart.SetHighlight(overlay);
-    for (auto _ : state) {
-        canvas.Brush.Color = clBlack;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect{0, 0, width, height});
-        Chart.Draw();
-        canvas.Flush();
+    {
+        ChartBitmap bitmap(1920, 1080);
+        // No redraw body is installed: the request is taken by the first Draw.
+        if (overlay != 0) Chart.SetHighlight(overlay);
+        for (auto _ : state)
+            bitmap.Redraw();
     }
     state.SetLabel(overlay == 0 ? "no overlay" : overlay == 11 ? "mixing" : "cooling zones");
-    Draw2D.Canvas = nullptr;
     InitChartUnit();
 }
 BENCHMARK(BM_DrawChartWithOverlay)
@@ -49,23 +33,15 @@ BENCHMARK(BM_DrawChartWithOverlay)
 // The overlay's own drawing alone, onto the cleared picture of the chart.
 void BM_DrawOverlayOnly(benchmark::State& state) {
     const int overlay = static_cast<int>(state.range(0));
-    constexpr int width = 1920;
-    constexpr int height = 1080;
     InitChartUnit();
-    QImage image(width, height, QImage::Format_RGB32);
-    TCanvas canvas(&image);
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    Draw2D.Canvas = &canvas;
-    Draw2D.Width = width;
-    Draw2D.Height = height;
-    Chart.ApplyToView();
-    Chart.Draw(); // the readout and the canvas font as a full picture leaves them
-    for (auto _ : state) {
-        Chart.DrawHighlight(overlay, 1);
-        canvas.Flush();
+    {
+        ChartBitmap bitmap(1920, 1080);
+        Chart.Draw(); // the readout and the canvas font as a full picture leaves them
+        for (auto _ : state) {
+            Chart.DrawHighlight(overlay, 1);
+            bitmap.Flush();
+        }
     }
-    Draw2D.Canvas = nullptr;
     InitChartUnit();
 }
 BENCHMARK(BM_DrawOverlayOnly)->ArgName("overlay")->Arg(13)->Arg(11)->Unit(benchmark::kMicrosecond);

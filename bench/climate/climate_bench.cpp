@@ -58,12 +58,14 @@ void BM_LoadAndAnalyseYear(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndAnalyseYear)->Unit(benchmark::kMicrosecond);
 
-void BM_AnalyseYear(benchmark::State& state) {
+// The analysis alone of a loaded year over the whole year, in a view from
+// leftEdge to 50 degrees C and 0 to 30 g/kg.
+void AnalyseYearInView(benchmark::State& state, float leftEdge) {
     const std::string path = WriteYear();
     auto record = std::make_unique<ClimateRecord>();
     LoadWeatherFile(*record, path.c_str());
     std::filesystem::remove(path);
-    Draw2D.WorldMin = FloatPoint(-10.0f, 0.0f);
+    Draw2D.WorldMin = FloatPoint(leftEdge, 0.0f);
     Draw2D.WorldMax = FloatPoint(50.0f, 30.0f);
     Chart.FromDay = 0;
     Chart.ToDay = 364;
@@ -72,23 +74,16 @@ void BM_AnalyseYear(benchmark::State& state) {
         benchmark::DoNotOptimize(Chart.FreqMax);
     }
 }
+
+void BM_AnalyseYear(benchmark::State& state) {
+    AnalyseYearInView(state, -10.0f);
+}
 BENCHMARK(BM_AnalyseYear)->Unit(benchmark::kMicrosecond);
 
 // The widest view the analysis accepts: FrequencyRowLimit rows, most of them
 // empty, allocated, zeroed and normalised.
 void BM_AnalyseWidestView(benchmark::State& state) {
-    const std::string path = WriteYear();
-    auto record = std::make_unique<ClimateRecord>();
-    LoadWeatherFile(*record, path.c_str());
-    std::filesystem::remove(path);
-    Draw2D.WorldMin = FloatPoint(50.0f - FrequencyRowLimit, 0.0f);
-    Draw2D.WorldMax = FloatPoint(50.0f, 30.0f);
-    Chart.FromDay = 0;
-    Chart.ToDay = 364;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(AnalyseClimate(*record));
-        benchmark::DoNotOptimize(Chart.FreqMax);
-    }
+    AnalyseYearInView(state, 50.0f - FrequencyRowLimit);
 }
 BENCHMARK(BM_AnalyseWidestView)->Unit(benchmark::kMicrosecond);
 
