@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "app/main_form.h"
 #include "app/section_button.h"
@@ -164,6 +164,14 @@ float TenthsOf(const QSlider* slider) {
     return static_cast<float>(slider->value() * 0.1);
 }
 
+// A slider's value in tenths as its label shows it: one decimal, then the
+// unit.
+std::string TenthsText(float value, const char* unit = "") {
+    char text[32];
+    FormatNumber(text, sizeof text, value, 1, 1);
+    return std::string(text) + unit;
+}
+
 void SetCaption(QLabel* label, const char* text) {
     label->setText(FromWin1252(text));
 }
@@ -199,27 +207,21 @@ void TMainForm::ShowComfortInput(QLabel* value, const char* valueText, QLabel* k
 
 void TMainForm::TrackBarClothingChange() {
     ComfortData.Clo = TenthsOf(TrackBarClothing);
-    char text[32];
-    FormatNumber(text, sizeof text, ComfortData.Clo, 1, 1);
-    ShowComfortInput(LabelClothingValue, text, LabelClothingKey,
+    ShowComfortInput(LabelClothingValue, TenthsText(ComfortData.Clo).c_str(), LabelClothingKey,
                      KeyText(ClothingKeys, ComfortData.Clo));
 }
 
 void TMainForm::TrackBarActivityChange() {
     ComfortData.Met = TenthsOf(TrackBarActivity);
-    char text[32];
-    FormatNumber(text, sizeof text, ComfortData.Met, 1, 1);
-    ShowComfortInput(LabelActivityValue, text, LabelActivityKey,
+    ShowComfortInput(LabelActivityValue, TenthsText(ComfortData.Met).c_str(), LabelActivityKey,
                      KeyText(ActivityKeys, ComfortData.Met));
 }
 
 void TMainForm::TrackBarAirChange() {
     // Shown as set, up to 2.5 m/s; the comfort model holds it at 2.0.
     ComfortData.Vel = TenthsOf(TrackBarAir);
-    char text[32];
-    FormatNumber(text, sizeof text, ComfortData.Vel, 1, 1);
-    std::strcat(text, "m/s");
-    ShowComfortInput(LabelAirValue, text, LabelAirKey, KeyText(AirKeys, ComfortData.Vel));
+    ShowComfortInput(LabelAirValue, TenthsText(ComfortData.Vel, "m/s").c_str(), LabelAirKey,
+                     KeyText(AirKeys, ComfortData.Vel));
 }
 
 void TMainForm::TrackBarRadiantChange() {

@@ -55,15 +55,22 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
     return b;
 }
 
+// A row of a range group: its label, and the name and the field of its edit.
+struct RangeRow {
+    const char* Label;
+    const char* Name;
+    QLineEdit** Edit;
+};
+
 // One of the two range groups: maximum, minimum and snap step.
-QGroupBox* RangeGroup(QWidget* parent, const char* title, QRect at, const char* const labels[3],
-                      const char* const names[3], QLineEdit* edits[3]) {
+QGroupBox* RangeGroup(QWidget* parent, const char* title, QRect at, const RangeRow (&rows)[3]) {
     auto* g = new QGroupBox(FromWin1252(title), parent);
     g->setGeometry(at);
     for (int i = 0; i < 3; ++i) {
         const int top = 20 + 25 * i;
-        edits[i] = Edit(g, names[i], at.width() - EditWidth - 8, top);
-        RowLabel(g, labels[i], top, edits[i])
+        QLineEdit* edit = Edit(g, rows[i].Name, at.width() - EditWidth - 8, top);
+        *rows[i].Edit = edit;
+        RowLabel(g, rows[i].Label, top, edit)
             ->setFixedWidth(at.width() - EditWidth - 8 - LabelLeft);
     }
     return g;
@@ -100,22 +107,14 @@ TGraphForm::TGraphForm(QWidget* owner) : QDialog(owner) {
         ComboLineWeight->addItem(QLatin1String(item));
     RowLabel(CursorGroup, "Displayed Line &Weight:", 96, ComboLineWeight)->setFixedWidth(190);
 
-    static const char* const dryBulbLabels[3] = {"Ma&ximum:", "Mi&nimum:", "&Snap:"};
-    static const char* const dryBulbNames[3] = {"MaxDBEdit", "MinDBEdit", "SnapDBEdit"};
-    QLineEdit* dryBulb[3];
     TemperatureGroup = RangeGroup(this, " Temperature (Celcius) ", QRect(5, 135, 133, 99),
-                                  dryBulbLabels, dryBulbNames, dryBulb);
-    MaxDBEdit = dryBulb[0];
-    MinDBEdit = dryBulb[1];
-    SnapDBEdit = dryBulb[2];
-    static const char* const moistureLabels[3] = {"M&aximum:", "M&inimum:", "Sna&p:"};
-    static const char* const moistureNames[3] = {"MaxAHEdit", "MinAHEdit", "SnapAHEdit"};
-    QLineEdit* moisture[3];
+                                  {{"Ma&ximum:", "MaxDBEdit", &MaxDBEdit},
+                                   {"Mi&nimum:", "MinDBEdit", &MinDBEdit},
+                                   {"&Snap:", "SnapDBEdit", &SnapDBEdit}});
     HumidityGroup = RangeGroup(this, " Absolute Humidity (g/kg) ", QRect(150, 135, 133, 99),
-                               moistureLabels, moistureNames, moisture);
-    MaxAHEdit = moisture[0];
-    MinAHEdit = moisture[1];
-    SnapAHEdit = moisture[2];
+                               {{"M&aximum:", "MaxAHEdit", &MaxAHEdit},
+                                {"M&inimum:", "MinAHEdit", &MinAHEdit},
+                                {"Sna&p:", "SnapAHEdit", &SnapAHEdit}});
 
     PressurePanel = new QFrame(this);
     PressurePanel->setObjectName(QStringLiteral("PressurePanel"));
