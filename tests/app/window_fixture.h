@@ -12,9 +12,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "app/main_form.h"
 #include "app/string_grid.h"
@@ -22,6 +21,7 @@
 #include "draw/draw2d.h"
 #include "platform/keys.h"
 #include "platform/settings_store.h"
+#include "tests/support/config_home.h"
 
 inline int gWindowRedraws = 0;
 inline void CountingWindowRedraw(Draw2DClass& surface, int what) {
@@ -35,10 +35,7 @@ class WindowTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadConfigHome_ = old != nullptr;
-        if (old) oldConfigHome_ = old;
-        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+        configHome_.emplace(config_);
         InitChartUnit();
         ClearHeldKeysForTest();
         Draw2D.MouseState.Assign(0);
@@ -49,10 +46,7 @@ class WindowTest : public ::testing::Test {
         ClearHeldKeysForTest();
         // The window leaves a handler it did not set in place.
         if (Draw2D.RedrawHandler == CountingWindowRedraw) Draw2D.RedrawHandler = nullptr;
-        if (hadConfigHome_)
-            setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
+        configHome_.reset();
     }
 
     // A value as an earlier session left it in the settings.
@@ -95,6 +89,5 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TMainForm> form_;
 
   private:
-    bool hadConfigHome_ = false;
-    std::string oldConfigHome_;
+    std::optional<ConfigHomeForTest> configHome_;
 };

@@ -9,27 +9,28 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/settings_format.h"
 #include "platform/settings_store.h"
 #include "platform/testing.h"
+#include "tests/support/config_home.h"
 
 class SettingsStore : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        old_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-        setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
+        configHome_.emplace(dir_);
     }
-    void TearDown() override { setenv("XDG_CONFIG_HOME", old_.c_str(), 1); }
+    void TearDown() override { configHome_.reset(); }
     QString Path(const char* rel) const {
         return dir_.path() + QLatin1Char('/') + QLatin1String(rel);
     }
 
     QTemporaryDir dir_;
-    std::string old_;
+    std::optional<ConfigHomeForTest> configHome_;
 };
 
 constexpr const char* kKey = "SOFTWARE\\Quillfern\\Hygrodesk\\1.10";

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/settings_store.h"
 #include "platform/testing.h"
+#include "tests/support/config_home.h"
 #include "util/settings_tools.h"
 
 namespace {
@@ -24,10 +26,7 @@ class SettingsTools : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadConfigHome_ = old != nullptr;
-        if (old) oldConfigHome_ = old;
-        setenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit().constData(), 1);
+        configHome_.emplace(folder_);
         std::memcpy(oldKeyPath_, SettingsKeyPath, sizeof oldKeyPath_);
         std::snprintf(SettingsKeyPath, sizeof SettingsKeyPath, "%s",
                       "SOFTWARE\\Quillfern\\Hygrodesk\\1.10");
@@ -36,10 +35,7 @@ class SettingsTools : public ::testing::Test {
     void TearDown() override {
         ClearHeldKeysForTest();
         std::memcpy(SettingsKeyPath, oldKeyPath_, sizeof oldKeyPath_);
-        if (hadConfigHome_)
-            setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
+        configHome_.reset();
     }
     std::string Stored(const char* name) {
         char buffer[260];
@@ -49,8 +45,7 @@ class SettingsTools : public ::testing::Test {
     QTemporaryDir folder_;
 
   private:
-    bool hadConfigHome_ = false;
-    std::string oldConfigHome_;
+    std::optional<ConfigHomeForTest> configHome_;
     char oldKeyPath_[SettingsKeyPathSize];
 };
 
