@@ -103,7 +103,10 @@ void TMainForm::ShowNodeData(PsychChartClass*, int index, float dryBulb, float a
 void TMainForm::DisplayGridClick() {
     const int row = DisplayGrid->Row();
     if (row == LastGridRow) return;
-    SavedHighlight = Chart.GetHighlight();
+    // While the timer runs the chart shows the previous row's overlay only
+    // for the moment: what comes back is what was shown before the first of
+    // the quick row changes.
+    if (!TimerHilite->isActive()) SavedHighlight = Chart.GetHighlight();
     const int overlay = OverlayOfRow(row);
     LastGridRow = row;
     // The new selection shows before the chart is drawn.
@@ -118,7 +121,9 @@ void TMainForm::DisplayGridClick() {
 
 void TMainForm::TimerHiliteTimer() {
     TimerHilite->stop();
-    Chart.SetHighlight(SavedHighlight);
+    // Asking for the overlay that is drawn switches it off: a row change
+    // that ended on the overlay shown before has nothing to bring back.
+    if (Chart.GetHighlight() != SavedHighlight) Chart.SetHighlight(SavedHighlight);
     Draw2D.Redraw(1);
 }
 

@@ -164,7 +164,10 @@ void TMainForm::SaveAsButtonClick() {
 }
 
 void TMainForm::PrintButtonClick() {
-    PrintForm(this);
+    std::string why;
+    if (PrintForm(this, &why) >= 0) return;
+    const std::string text = "ERROR: Could not print the window\n\n" + why;
+    ShowMessageBox(text.c_str(), "Hygrodesk", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TMainForm::ClipBdButtonClick() {

@@ -1,7 +1,9 @@
 #include "app/owner_grid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -201,6 +203,28 @@ int OwnerGrid::ColWidth(int column) const {
 
 int OwnerGrid::ClientWidth() const {
     return viewport()->width();
+}
+
+void OwnerGrid::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool typed =
+        !text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QModelIndex at = currentIndex();
+    if (typed && state() != EditingState && at.isValid()) {
+        // A click on the selected cell waits for a possible double click
+        // before it opens the editor, and the view turns keys away while it
+        // waits. The double click's trigger opens the editor at once, ending
+        // the wait, and the key then goes to the editor as its first
+        // keystroke, whatever the timing.
+        if (edit(at, DoubleClicked, nullptr)) {
+            if (QWidget* editor = indexWidget(at)) {
+                QApplication::sendEvent(editor, event);
+                return;
+            }
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void OwnerGrid::Refresh() {

@@ -52,6 +52,12 @@ class OwnerGrid : public QTableView {
     // The editor's whole text after each change the user made.
     std::function<void(int column, int row, const std::string& text)> OnSetEditText;
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The grid has no search by typed text: a typed character is a value
+    // for the current cell.
+    void keyboardSearch(const QString&) override {}
+
   private:
     class Model;
     class Editing;

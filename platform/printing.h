@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QPrinter;
 class QWidget;
 
@@ -22,10 +24,13 @@ PrintDialogService* SetPrintDialogService(PrintDialogService* service);
 
 // The window's picture on one page at the top left of the printable area,
 // as large as on the screen (at 96 pixels per inch) and made smaller, at
-// its proportions, when the page cannot hold it. False when the printer
-// cannot start.
-bool PrintWindowPicture(QWidget* window, QPrinter& printer);
+// its proportions, when the page cannot hold it. False when it could not be
+// printed: the printer did not start, or a print to a file did not reach
+// the file in full. *error (when given) then names the printer or the file
+// and the reason, in Windows-1252, on two paragraphs.
+bool PrintWindowPicture(QWidget* window, QPrinter& printer, std::string* error = nullptr);
 
 // The whole command: the print dialog with its default settings, then the
-// picture when the user confirms. 1 when printed, 0 on cancel or failure.
-int PrintForm(QWidget* window);
+// picture when the user confirms. 1 when printed, 0 on cancel, -1 when the
+// printing failed (*error as above).
+int PrintForm(QWidget* window, std::string* error = nullptr);

@@ -46,7 +46,7 @@ bool LaunchRecorder::Start(const std::string& program, const std::vector<std::st
 
 bool LaunchRecorder::OpenUrl(const std::string& url) {
     Urls.push_back(url);
-    return true;
+    return OpensUrls;
 }
 
 PrintDialogScript::PrintDialogScript() : previous_(SetPrintDialogService(this)) {}

@@ -60,6 +60,7 @@ class LaunchRecorder : public LauncherService {
     std::vector<std::string> Urls;
     std::vector<std::string> Startable; // programs that start; others fail
     std::string Editor;
+    bool OpensUrls = true; // false: as a desktop with no program to open them
 
   private:
     LauncherService* previous_;

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -448,6 +449,56 @@ TEST_F(FileCommands, PrintPutsTheWindowOnOnePageAndNothingOnCancel) {
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
     EXPECT_NE(pdf.find("/Width 700"), std::string::npos);
     EXPECT_NE(pdf.find("/Height 500"), std::string::npos);
+    EXPECT_EQ(pdf.substr(pdf.find_last_not_of("\r\n") - 4, 5), "%%EOF");
+    EXPECT_TRUE(messages_.Calls.empty());
+}
+
+// A print to a file that cannot take it is reported, as a failed save is,
+// with the file and the reason.
+TEST_F(FileCommands, PrintThatDoesNotReachItsFileIsReported) {
+    WriteBytes(QString::fromStdString(PathOf("plain")), "not a folder");
+    struct Case {
+        const char* Name;
+        std::string Path;
+        FailingFileCalls::Step Failing;
+        std::string Reason;
+        std::string TemporaryFolder = {}; // where the page is made first
+    };
+    const Case cases[] = {
+        {"a full disk", "/dev/full", FailingFileCalls::Step::None, "No space left on device"},
+        {"a missing folder", PathOf("missing/window.pdf"), FailingFileCalls::Step::None,
+         "No such file or directory"},
+        {"a file for a folder", PathOf("plain/window.pdf"), FailingFileCalls::Step::None,
+         "Not a directory"},
+        {"a disk that fills up midway", PathOf("short.pdf"), FailingFileCalls::Step::ShortWrite,
+         "No space left on device"},
+        {"a file that fails to close", PathOf("close.pdf"), FailingFileCalls::Step::Close,
+         "Input/output error"},
+        {"a file for the temporary folder", PathOf("window.pdf"), FailingFileCalls::Step::None,
+         "The printed page could not be made in the temporary folder " + PathOf("plain") + ".",
+         PathOf("plain")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        messages_.Calls.clear();
+        PrintDialogScript print;
+        print.PdfFile = c.Path;
+        const int error = c.Failing == FailingFileCalls::Step::Close ? EIO : ENOSPC;
+        FailingFileCalls calls(c.Failing, error);
+        const QByteArray temporary = qgetenv("TMPDIR");
+        if (!c.TemporaryFolder.empty()) qputenv("TMPDIR", c.TemporaryFolder.c_str());
+        QTest::mouseClick(Form().PrintButton, Qt::LeftButton);
+        if (!c.TemporaryFolder.empty()) {
+            qputenv("TMPDIR", temporary);
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(c.Path)));
+        }
+        EXPECT_EQ(print.Runs, 1);
+        ASSERT_EQ(messages_.Calls.size(), 1u);
+        const MessageRecorder::Call& m = messages_.Calls[0];
+        EXPECT_EQ(m.Text, "ERROR: Could not print the window\n\n" + c.Path + "\n\n" + c.Reason);
+        EXPECT_EQ(m.Caption, "Hygrodesk");
+        EXPECT_EQ(m.Flags, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 TEST_F(FileCommands, HelpOpensTheContentsPageInTheBrowser) {
@@ -467,6 +518,40 @@ TEST_F(FileCommands, HelpOpensTheContentsPageInTheBrowser) {
         EXPECT_TRUE(linked.isFile()) << link;
     }
     EXPECT_TRUE(launcher.Calls.empty()); // no program, no shell
+    EXPECT_TRUE(messages_.Calls.empty());
+}
+
+// A desktop with nothing to show web pages: the message names the help
+// pages' folder, so that the user can open them by hand.
+TEST_F(FileCommands, HelpTheDesktopCannotShowIsReportedWithTheFolderOfThePages) {
+    LaunchRecorder launcher;
+    launcher.OpensUrls = false;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the Help button", [&] { QTest::mouseClick(Form().HelpButton, Qt::LeftButton); }},
+        {"the about box's web caption with no web page set",
+         [&] {
+             About().show();
+             QTest::mouseClick(About().ImageWebsite, Qt::LeftButton);
+             About().hide();
+         }},
+    };
+    for (const auto& [name, use] : ways) {
+        SCOPED_TRACE(name);
+        launcher.Urls.clear();
+        messages_.Calls.clear();
+        use();
+        ASSERT_EQ(launcher.Urls.size(), 1u);
+        const QString folder = QFileInfo(QString::fromStdString(launcher.Urls[0])).path();
+        EXPECT_TRUE(QFileInfo(QDir(folder), QStringLiteral("index.html")).isFile());
+        ASSERT_EQ(messages_.Calls.size(), 1u);
+        const MessageRecorder::Call& m = messages_.Calls[0];
+        EXPECT_EQ(m.Text, "ERROR: Cannot show the help pages: no web browser or other program "
+                          "to open them was found.\n\nThe help pages are in the folder\n\n" +
+                              folder.toStdString() +
+                              "\n\nOpen index.html there with a web browser to read them.");
+        EXPECT_EQ(m.Caption, "Hygrodesk");
+        EXPECT_EQ(m.Flags, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 TEST_F(FileCommands, MissingHelpIsReported) {

@@ -525,15 +525,17 @@ TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     EXPECT_TRUE(f.TimerHilite->isActive());
     EXPECT_EQ(Redraws(), 1);
     // Arrow keys in the grid are row changes too; the running timer is not
-    // restarted, and the saved overlay becomes the first row's.
+    // restarted, and the overlay to come back stays the one shown before
+    // the first row change.
     Key(Qt::Key_Down);
     EXPECT_EQ(f.DisplayGrid->Row(), 3);
-    EXPECT_EQ(Chart.HighlightRequest, 3);
-    EXPECT_EQ(f.SavedHighlight, 4);
+    EXPECT_EQ(Chart.GetHighlight(), 3);
+    EXPECT_EQ(f.SavedHighlight, 3);
+    EXPECT_TRUE(f.TimerHilite->isActive());
 
     QTRY_VERIFY_WITH_TIMEOUT(!f.TimerHilite->isActive(), 3000);
-    EXPECT_EQ(Chart.HighlightRequest, 4);
-    EXPECT_EQ(Chart.GetHighlight(), 4);
+    EXPECT_EQ(Chart.HighlightRequest, 3);
+    EXPECT_EQ(Chart.GetHighlight(), 3);
     EXPECT_EQ(Redraws(), 3);
 }
 

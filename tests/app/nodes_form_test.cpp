@@ -2,6 +2,7 @@
 // keystroke, its menu, the unit selector and how the dialog closes.
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -283,6 +284,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {{20.0f, 5.0f}, {9.0f, 8.0f}},
                    "9.00"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.Name); });
+
+// Keys typed at once after a click on a cell, as a quick user types them:
+// the first edits the clicked cell's node, also while the grid is still
+// waiting to see whether the click on the selected cell is a double click.
+TEST_F(NodesFormTest, KeysTypedRightAfterAClickEditTheClickedCell) {
+    struct Case {
+        const char* Name;
+        int Column;
+        int Row;
+        const char* Keys;
+        std::vector<FloatPoint> After;
+    };
+    const Case cases[] = {
+        {"the selected dry bulb of row 1", 1, 1, "27", {{27, 1}, {20, 2}, {30, 3}}},
+        {"the dry bulb of row 2", 1, 2, "25", {{10, 1}, {25, 2}, {30, 3}}},
+        {"a digit that starts another row's text", 1, 1, "3", {{3, 1}, {20, 2}, {30, 3}}},
+        {"the second coordinate of row 3", 2, 3, "7", {{10, 1}, {20, 2}, {30, 7}}},
+        {"the empty row", 1, 4, "12", {{10, 1}, {20, 2}, {30, 3}, {12, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (bool selectedBefore : {true, false}) {
+            SCOPED_TRACE(selectedBefore ? "cell selected before" : "another cell selected");
+            InitChartUnit();
+            Chart.SetVerticalUnits(1);
+            AddNodes({{10, 1}, {20, 2}, {30, 3}});
+            Chart.Nodes.Current = 0;
+            Open();
+            OwnerGrid* grid = NodesForm->NodeGrid;
+            grid->setFocus();
+            if (selectedBefore)
+                grid->SelectCell(c.Column, c.Row);
+            else
+                grid->SelectCell(c.Column == 1 ? 2 : 1, c.Row == 1 ? 2 : 1);
+            const QRect cell = grid->visualRect(grid->model()->index(c.Row - 1, c.Column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            EXPECT_EQ(grid->Row(), c.Row);
+            for (const char* key = c.Keys; *key; ++key) {
+                QLineEdit* editor = Editor();
+                QWidget* target =
+                    editor && editor->isVisible() ? static_cast<QWidget*>(editor) : grid;
+                QTest::keyClick(target, *key);
+            }
+            ExpectNodes(c.After);
+            EXPECT_EQ(grid->Row(), c.Row);
+            ASSERT_NE(Editor(), nullptr);
+            EXPECT_EQ(Editor()->text(), QString::fromLatin1(c.Keys));
+            if (selectedBefore) {
+                // The wait for a double click ends without opening the
+                // editor again elsewhere.
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                EXPECT_EQ(grid->Row(), c.Row);
+                EXPECT_EQ(Editor()->text(), QString::fromLatin1(c.Keys));
+                ExpectNodes(c.After);
+            }
+            form_.reset();
+        }
+    }
+}
 
 // With 24 nodes the empty row takes the text but makes no node.
 TEST_F(NodesFormTest, TypingInTheEmptyRowOfAFullListChangesNothing) {

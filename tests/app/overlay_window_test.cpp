@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -71,6 +73,52 @@ TEST_F(OverlayWindow, TheRowOfTheOverlayShownSwitchesItOffUntilTheTimerBringsItB
     EXPECT_EQ(Chart.GetHighlight(), 3);
     EXPECT_EQ(YellowPixels(Bitmap()), shown);
     EXPECT_EQ(f.StatusText(), HighlightTexts[3]);
+}
+
+// Quick row changes one after the other: the grid's first row change starts
+// the timer, the second shows its row's overlay in place of the first's, and
+// the timer brings back the chart as it was before the first.
+TEST_F(OverlayWindow, QuickRowChangesEndOnTheChartAsBeforeTheFirst) {
+    TMainForm& f = *form_;
+    struct Case {
+        const char* Name;
+        int Before; // the overlay shown before, as the menu asks for it
+    };
+    // Rows 2 and 3 are relative and absolute humidity (overlays 4 and 3).
+    const Case cases[] = {{"no overlay", 0},
+                          {"the second row's overlay", 3},
+                          {"the first row's overlay", 4},
+                          {"another overlay", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Back on the first row, with no overlay to come back.
+        f.DisplayGrid->SelectCell(1, 1);
+        if (f.TimerHilite->isActive()) QMetaObject::invokeMethod(f.TimerHilite, "timeout");
+        ASSERT_EQ(f.LastGridRow, 1);
+        if (Chart.GetHighlight() != c.Before) Chart.SetHighlight(c.Before);
+        Draw2D.Redraw(1);
+        ASSERT_EQ(Chart.GetHighlight(), c.Before);
+        const QImage before = Bitmap();
+        const std::string status = f.StatusText();
+        f.DisplayGrid->setFocus();
+
+        QTest::keyClick(f.DisplayGrid, Qt::Key_Down);
+        QTest::keyClick(f.DisplayGrid, Qt::Key_Down);
+        ASSERT_EQ(f.DisplayGrid->Row(), 3);
+        ASSERT_TRUE(f.TimerHilite->isActive());
+        QMetaObject::invokeMethod(f.TimerHilite, "timeout");
+
+        EXPECT_FALSE(f.TimerHilite->isActive());
+        EXPECT_EQ(Chart.GetHighlight(), c.Before);
+        EXPECT_TRUE(Bitmap() == before);
+        EXPECT_EQ(f.StatusText(), status);
+        // The menu checks the overlay the chart shows again.
+        f.HighlightMenu->popup(QPoint(100, 100));
+        for (QAction* item : f.HighlightGroup->actions())
+            EXPECT_EQ(item->isChecked(), TagOf(item) == c.Before)
+                << item->objectName().toStdString();
+        f.HighlightMenu->close();
+    }
 }
 
 // A row whose overlay changes the lines the chart shows leaves them changed.
