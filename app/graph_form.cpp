@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -92,7 +93,16 @@ TGraphForm::TGraphForm(QWidget* owner) : QDialog(owner) {
     UnitsCombo = DropDownList(CursorGroup, "UnitsCombo", 138, 19, 133);
     for (const char* item : VerticalUnitItems)
         UnitsCombo->addItem(FromWin1252(item));
-    RowLabel(CursorGroup, "&Vertical Axis Units:", 19, UnitsCombo);
+    // The box keeps its right edge and grows to the left, into the room its
+    // label leaves, as far as its longest unit needs in this font: the
+    // units must read whole.
+    UnitsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const QRect units = UnitsCombo->geometry();
+    const int unitsWidth = std::max(units.width(), UnitsCombo->sizeHint().width());
+    UnitsCombo->setGeometry(units.right() + 1 - unitsWidth, units.top(), unitsWidth,
+                            units.height());
+    RowLabel(CursorGroup, "&Vertical Axis Units:", 19, UnitsCombo)
+        ->setFixedWidth(UnitsCombo->x() - LabelLeft);
     StartXEdit = Edit(CursorGroup, "StartXEdit", 138, 45);
     EndXEdit = Edit(CursorGroup, "EndXEdit", 205, 45);
     // clang-format off

@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "platform/widgets.h"
 #include "util/formula_evaluator.h"
+#include "util/number_text.h"
 
 TNodesForm* NodesForm = nullptr;
 
@@ -32,7 +33,7 @@ constexpr int DryBulbColumnWidth = 60;
 
 std::string Format(const char* format, double value) {
     char text[80];
-    std::snprintf(text, sizeof text, format, value);
+    FormatShown(text, sizeof text, format, value);
     return text;
 }
 
@@ -230,7 +231,7 @@ void TNodesForm::NodeGridSetEditText(int column, int row, const std::string& tex
     // The evaluator upper-cases its text in place; the editor keeps what was
     // typed. A text that is not (yet) an expression gives 0.
     std::string work = text;
-    const float value = static_cast<float>(Evaluator.Evaluate(work.data()));
+    const float value = NearestFloat(Evaluator.Evaluate(work.data()));
     auto apply = [&](float v) {
         FloatPoint p = node;
         if (column == 1) {
@@ -244,6 +245,14 @@ void TNodesForm::NodeGridSetEditText(int column, int row, const std::string& tex
     // A division by zero or an overflow is no value either: a node at
     // infinity would be drawn and listed as such.
     if (!std::isfinite(changed.x) || !std::isfinite(changed.y)) changed = apply(0.0f);
+    // The typed coordinate is limited as the chart limits a node it moves:
+    // the dry bulb into the chart's range, the moisture to saturation. So
+    // 1e39 is a dry bulb at the chart's right edge, not a node out of sight.
+    // The other coordinate stays as it was until the node is next moved.
+    FloatPoint limited = changed;
+    Chart.NormalisePoint(limited);
+    if (column == 1) changed.x = limited.x;
+    if (column == 2) changed.y = limited.y;
     nodes.SetNode(row - 1, changed);
     // A new dry bulb changes the relative humidity shown beside it.
     NodeGrid->Refresh();

@@ -134,8 +134,8 @@ void PsychChartClass::Draw() {
         }
     }
     title.SetFont(8, false);
-    std::snprintf(text, sizeof text, "Barometric Pressure: %0.2f kPa",
-                  CursorState.BarometricPressure);
+    FormatShown(text, sizeof text, "Barometric Pressure: %0.2f kPa",
+                CursorState.BarometricPressure);
     title.Line(text);
 
     // The readout goes into the copy; on screen the data grid shows it.

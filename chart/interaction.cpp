@@ -102,7 +102,7 @@ float PsychChartClass::VerticalValueOf(const PsychroState& state, FloatPoint poi
 float PsychChartClass::MoistureFromVerticalValue(const PsychroState& state, float dryBulb,
                                                  float value) const {
     if (VerticalUnits == 1) return value;
-    if (VerticalUnits == 2) return static_cast<float>(value * GramsPerKPa);
+    if (VerticalUnits == 2) return NearestFloat(value * GramsPerKPa);
     return static_cast<float>(state.MoistureFromRH(dryBulb, value));
 }
 

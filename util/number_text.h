@@ -17,11 +17,15 @@ int ReadFiniteFloats(const char* text, float* values, int count, const char** en
 // gives the nearest int rather than undefined behaviour. 1 when read.
 int ReadInt(const char* text, int& value, const char** end = nullptr);
 
-// printf "-0.0" for a value that is zero at the shown precision (an exact
-// negative zero, or -0.04 at one decimal) loses its minus sign here, in every
-// number of the text, so that no readout shows a negative zero.
-void DropNegativeZeros(char* text);
+// A typed value narrowed to single precision: a finite number beyond the
+// float range becomes the largest float of its sign, so that the limits of
+// the chart catch it as the very large number it is (a plain conversion
+// gives infinity, or is undefined). NaN and infinities stay as they are.
+float NearestFloat(double value);
 
-// snprintf into buffer, then DropNegativeZeros: for texts the user sees.
+// snprintf for texts the user sees: a number that reads zero at its shown
+// precision (an exact negative zero, or -0.04 at one decimal) is written as
+// a positive zero in the same field, so no text shows "-0.0" and a column of
+// numbers keeps its width ("%5.1f" of -0.0 is "  0.0").
 int FormatShown(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

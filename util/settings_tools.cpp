@@ -28,6 +28,36 @@ void CopyText(char* buffer, int size, const char* text) {
     std::snprintf(buffer, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
+// For a decimal number in [p, end) that no double holds: whether it is too
+// large rather than too small, that is whether its first significant digit,
+// with the exponent applied, stands at the units place or left of it.
+bool BeyondDoubleIsLarge(const char* p, const char* end) {
+    long long place = 0; // of the first significant digit, before the exponent
+    bool found = false;
+    bool point = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (point) {
+            if (!found) --place;
+            if (!found && *p != '0') found = true;
+        } else if (found || *p != '0') {
+            if (found) ++place;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    long long exponent = 0;
+    bool negative = false;
+    if (p < end) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        for (; p < end && exponent < 100000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    return place + (negative ? -exponent : exponent) >= 0;
+}
+
 // The leading decimal number of a text, 0 when it has none. Like atof, but
 // "." is the decimal separator whatever the locale, and neither hex nor
 // "inf" nor "nan" count as numbers.
@@ -43,7 +73,10 @@ double LeadingNumber(const char* text) {
     if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 0.0;
     double value = 0.0;
     auto result = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
-    if (result.ec != std::errc()) return 0.0;
+    if (result.ec == std::errc::result_out_of_range)
+        value = BeyondDoubleIsLarge(p, result.ptr) ? DBL_MAX : 0.0;
+    else if (result.ec != std::errc())
+        return 0.0;
     return negative ? -value : value;
 }
 
@@ -118,24 +151,18 @@ int IsKeyDown(int virtualKey) {
     return IsKeyHeld(virtualKey) ? 1 : 0;
 }
 
-namespace {
-// A typed value that is infinite (x/0 evaluates to +infinity) or beyond the
-// float range cannot be read: it would slip past every limit of the chart.
-bool IsFiniteFloat(double v) {
-    return std::isfinite(v) && std::fabs(v) <= FLT_MAX;
-}
-} // namespace
-
 float EvaluateEditText(const TEdit* edit) {
     std::string text = ControlText(edit);
     // Evaluate upper-cases a successful text in place; the edit keeps its own.
     std::string work = text;
     double value = Evaluator.Evaluate(work.data());
-    if (Evaluator.Error != EvaluatorOk || !IsFiniteFloat(value)) {
+    // An infinite result (x/0 evaluates to +infinity) is no value: it would
+    // slip past every limit of the chart. The leading number stands in, as
+    // for a formula that fails. A finite number beyond the float range is a
+    // very large number, and stays one for the limits to catch.
+    if (Evaluator.Error != EvaluatorOk || !std::isfinite(value))
         value = LeadingNumber(text.c_str());
-        if (!IsFiniteFloat(value)) value = 0.0;
-    }
-    return static_cast<float>(value);
+    return NearestFloat(value);
 }
 
 void SetControlValueText(TControl* control, const char* format, float value) {

@@ -1,12 +1,16 @@
 // The chart settings dialog: what it shows, how a unit change converts the
 // cursor's values, and what OK and "Se&t as Default" apply to the chart.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+#include <cfloat>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -63,13 +67,12 @@ TEST_F(GraphFormTest, IsLaidOutAsDesigned) {
         QRect At;
     };
     const Place places[] = {
-        {g.CursorGroup, {5, 4, 278, 124}},      {g.UnitsCombo, {138, 19, 133, 21}},
-        {g.StartXEdit, {138, 45, 64, 21}},      {g.EndXEdit, {205, 45, 64, 21}},
-        {g.StartYEdit, {138, 71, 64, 21}},      {g.EndYEdit, {205, 71, 64, 21}},
-        {g.ComboLineWeight, {205, 96, 66, 21}}, {g.TemperatureGroup, {5, 135, 133, 99}},
-        {g.HumidityGroup, {150, 135, 133, 99}}, {g.PressurePanel, {5, 241, 278, 39}},
-        {g.ButtonDefault, {6, 286, 90, 23}},    {g.OKButton, {151, 286, 64, 23}},
-        {g.CancelButton, {219, 286, 64, 23}},
+        {g.CursorGroup, {5, 4, 278, 124}},       {g.StartXEdit, {138, 45, 64, 21}},
+        {g.EndXEdit, {205, 45, 64, 21}},         {g.StartYEdit, {138, 71, 64, 21}},
+        {g.EndYEdit, {205, 71, 64, 21}},         {g.ComboLineWeight, {205, 96, 66, 21}},
+        {g.TemperatureGroup, {5, 135, 133, 99}}, {g.HumidityGroup, {150, 135, 133, 99}},
+        {g.PressurePanel, {5, 241, 278, 39}},    {g.ButtonDefault, {6, 286, 90, 23}},
+        {g.OKButton, {151, 286, 64, 23}},        {g.CancelButton, {219, 286, 64, 23}},
     };
     for (const Place& p : places)
         EXPECT_EQ(p.Control->geometry(), p.At) << p.Control->objectName().toStdString();
@@ -109,6 +112,31 @@ TEST_F(GraphFormTest, IsLaidOutAsDesigned) {
     ASSERT_EQ(g.UnitsCombo->count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(g.UnitsCombo->itemText(i).toStdString(), items[i]);
+    // The units box ends where its row's edits end and is at least as wide
+    // as designed; whichever unit it shows reads whole, in the box and in
+    // its open list.
+    const QRect units = g.UnitsCombo->geometry();
+    EXPECT_EQ(units.top(), 19);
+    EXPECT_EQ(units.height(), 21);
+    EXPECT_EQ(units.right(), g.EndXEdit->geometry().right() + 2);
+    EXPECT_GE(units.width(), 133);
+    QStyleOptionComboBox box;
+    box.initFrom(g.UnitsCombo);
+    box.rect = g.UnitsCombo->rect();
+    box.subControls = QStyle::SC_All;
+    const int room =
+        g.UnitsCombo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, g.UnitsCombo)
+            .width();
+    g.UnitsCombo->showPopup();
+    QAbstractItemView* list = g.UnitsCombo->view();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(items[i]);
+        const int text = g.UnitsCombo->fontMetrics().horizontalAdvance(g.UnitsCombo->itemText(i));
+        EXPECT_LE(text, room);
+        EXPECT_LE(text, list->visualRect(list->model()->index(i, 0)).width());
+    }
+    g.UnitsCombo->hidePopup();
     ASSERT_EQ(g.ComboLineWeight->count(), 3);
     EXPECT_EQ(g.ComboLineWeight->itemText(2), QStringLiteral("Thick"));
     EXPECT_EQ(g.ButtonDefault->text(), QStringLiteral("Se&t as Default"));
@@ -325,4 +353,55 @@ TEST_F(GraphFormTest, EscCancelsAndEnterApplies) {
         EXPECT_EQ(GraphForm->result(), c.Result);
         EXPECT_FLOAT_EQ(Chart.TempMax, c.TempMax);
     }
+}
+
+// A number too large for single precision is a very large number, which the
+// chart limits as it limits any large number; it never reads as 0.
+TEST_F(GraphFormTest, VeryLargeNumbersAreLimitedNotLost) {
+    TGraphForm& g = Open();
+    auto apply = [&](const char* temperature, const char* humidity, const char* pressure) {
+        g.LoadFromChart();
+        Type(g.MaxDBEdit, temperature);
+        Type(g.MaxAHEdit, humidity);
+        Type(g.BarEdit, pressure);
+        g.OKButtonClick();
+    };
+    // What an ordinary large number gives: the limits themselves.
+    apply("1000", "1000", "1000");
+    const float temperatureLimit = Chart.TempMax;
+    ASSERT_GT(temperatureLimit, 90.0f);
+    ASSERT_LE(temperatureLimit, 100.0f);
+    ASSERT_FLOAT_EQ(static_cast<float>(Chart.GetPressure()), 131.365f);
+
+    for (const char* text : {"1e39", "1E308", "12345678901234567890123456789012345678901", "1e999",
+                             "2^300", "1e38*1e38"}) {
+        SCOPED_TRACE(text);
+        InitChartUnit();
+        apply(text, text, text);
+        EXPECT_FLOAT_EQ(Chart.TempMax, temperatureLimit);
+        EXPECT_FLOAT_EQ(static_cast<float>(Chart.GetPressure()), 131.365f);
+        // The moisture maximum has no limit: it is the largest there is.
+        EXPECT_EQ(Chart.HumidMax, FLT_MAX);
+        EXPECT_GT(Draw2D.WorldMax.y, 1e37f);
+    }
+    // Below the float range the pressure takes its lower limit.
+    InitChartUnit();
+    apply("50", "35", "-1e39");
+    EXPECT_FLOAT_EQ(static_cast<float>(Chart.GetPressure()), 51.365f);
+}
+
+// Through the settings command, which fits the view and draws the chart
+// again: a very large moisture maximum is a chart from 0 upwards, drawn.
+TEST_F(GraphFormTest, VeryLargeMoistureMaximumIsDrawn) {
+    TMainForm& f = CreateShown();
+    CountRedraws();
+    WhileModal([&](QDialog*) {
+        Type(GraphForm->MaxAHEdit, "1e39");
+        QTest::mouseClick(GraphForm->OKButton, Qt::LeftButton);
+    });
+    f.SetupButton->click();
+    EXPECT_EQ(GraphForm->result(), 1);
+    EXPECT_EQ(Chart.HumidMax, FLT_MAX);
+    EXPECT_FLOAT_EQ(Chart.HumidMin, 0.0f);
+    EXPECT_GT(Redraws(), 0);
 }

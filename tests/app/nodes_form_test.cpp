@@ -170,6 +170,19 @@ TEST_F(NodesFormTest, CellsShowTheNodeListAsItIs) {
     EXPECT_EQ(Shown(1, 1), "12.50");
 }
 
+// A value that reads zero at two decimals shows no minus sign, in the cell
+// and in the editor that opens on it.
+TEST_F(NodesFormTest, ValuesThatReadZeroShowNoSign) {
+    Chart.SetVerticalUnits(1);
+    AddNodes({{-0.0004f, -0.0f}, {-0.006f, 5.0f}});
+    Open();
+    EXPECT_EQ(Shown(1, 1), "0.00");
+    EXPECT_EQ(Shown(2, 1), "0.00");
+    EXPECT_EQ(Shown(1, 2), "-0.01");
+    EXPECT_EQ(NodesForm->NodeGridGetEditText(1, 1), "0.00");
+    EXPECT_EQ(NodesForm->NodeGridGetEditText(2, 1), "0.00");
+}
+
 // The first keystroke in the empty row appends a node at (0, 0) and a new
 // empty row; every keystroke applies the whole text.
 TEST_F(NodesFormTest, TypingInTheEmptyRowAppendsOneNode) {
@@ -207,6 +220,7 @@ class NodesFormTypingTest : public NodesFormTest,
                             public ::testing::WithParamInterface<TypingCase> {};
 
 const float FiftyPercentAtZero = static_cast<float>(PsychroState().MoistureFromRH(0.0, 50.0));
+const float SaturatedAtTwenty = static_cast<float>(PsychroState().MoistureFromRH(20.0, 100.0));
 
 } // namespace
 
@@ -275,6 +289,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {Qt::Key_1, Qt::Key_Slash, Qt::Key_0},
                    {{0.0f, 5.0f}},
                    "0.00"},
+        // A typed coordinate is limited as the chart limits a node it moves
+        // (the default chart runs from 0 to 50 degrees C), also when it is
+        // too large for single precision.
+        TypingCase{"DryBulbBeyondTheChart",
+                   1,
+                   {{20.0f, 5.0f}},
+                   1,
+                   1,
+                   {Qt::Key_6, Qt::Key_0},
+                   {{50.0f, 5.0f}},
+                   "50.00"},
+        TypingCase{"DryBulbAtTheEndOfTheFloatRange",
+                   1,
+                   {{20.0f, 5.0f}},
+                   1,
+                   1,
+                   {Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_8},
+                   {{50.0f, 5.0f}},
+                   "50.00"},
+        TypingCase{"DryBulbBeyondTheFloatRange",
+                   1,
+                   {{20.0f, 5.0f}},
+                   1,
+                   1,
+                   {Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_9},
+                   {{50.0f, 5.0f}},
+                   "50.00"},
+        TypingCase{"LargeNegativeDryBulb",
+                   1,
+                   {{20.0f, 5.0f}},
+                   1,
+                   1,
+                   {Qt::Key_Minus, Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_9},
+                   {{0.0f, 5.0f}},
+                   "0.00"},
+        TypingCase{"MoistureBeyondTheFloatRange",
+                   1,
+                   {{20.0f, 5.0f}},
+                   2,
+                   1,
+                   {Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_9},
+                   {{20.0f, SaturatedAtTwenty}},
+                   ""},
+        TypingCase{"VapourPressureBeyondTheFloatRange",
+                   2,
+                   {{20.0f, 5.0f}},
+                   2,
+                   1,
+                   {Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_9},
+                   {{20.0f, SaturatedAtTwenty}},
+                   ""},
+        TypingCase{"RelativeHumidityBeyondTheFloatRange",
+                   0,
+                   {{20.0f, 5.0f}},
+                   2,
+                   1,
+                   {Qt::Key_1, Qt::Key_E, Qt::Key_3, Qt::Key_9},
+                   {{20.0f, SaturatedAtTwenty}},
+                   "100.00"},
         TypingCase{"SecondNodeOfTwo",
                    1,
                    {{20.0f, 5.0f}, {30.0f, 8.0f}},

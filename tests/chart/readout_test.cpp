@@ -225,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A node just below zero reads 0.0 in the dry-bulb column, which keeps its
+// width: the columns of the table stay aligned.
+TEST_F(Readout, NodeTableShowsNoNegativeZeroAndKeepsItsColumns) {
+    Chart.DragMode = 3;
+    PlaceNodes({{-0.0004f, 2}, {10, 2}});
+    for (int relative : {0, 1}) {
+        Chart.RelativeMode = relative;
+        relative ? Chart.BuildRelativeText() : Chart.BuildCursorText();
+        EXPECT_EQ(Line(1).rfind(relative ? " 1:   0.0\xB0" : "1:   0.0\xB0", 0), 0u) << Line(1);
+        EXPECT_EQ(Line(1).size(), Line(2).size()) << Line(1) << "\n" << Line(2);
+    }
+}
+
 TEST_F(Readout, NodeTableNumbersAreTwoWideInRelativeMode) {
     Chart.DragMode = 3;
     PlaceNodes({{20, 5}});

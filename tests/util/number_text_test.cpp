@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -76,67 +77,99 @@ TEST(ReadInt, ReadsAWholeNumberAsScanfDoes) {
     }
 }
 
-TEST(DropNegativeZeros, OnlyNumbersThatReadZeroLoseTheirSign) {
-    struct Row {
-        const char* in;
-        const char* out;
-    } rows[] = {
-        {" Cursor: DB -0.0\xB0"
-         "C,  WB -0.0\xB0"
-         "C,  RH -0.0%  AH -0.0g/kg",
-         " Cursor: DB 0.0\xB0"
-         "C,  WB 0.0\xB0"
-         "C,  RH 0.0%  AH 0.0g/kg"},
-        {"-0.00", "0.00"},
-        {"-0", "0"},
-        {"[-0.0 : -0.1] %", "[0.0 : -0.1] %"},
-        {"-0.01", "-0.01"},
-        {"-10.0", "-10.0"},
-        {"-0.0E+00", "0.0E+00"},
-        {"-1.2E+02", "-1.2E+02"},
-        {"PMV: -0.00    ", "PMV: 0.00    "},
-        {"2: -0.0\xB0"
-         "C  -0.5%",
-         "2: 0.0\xB0"
-         "C  -0.5%"},
-        // A minus after a letter, a digit or a point is no sign.
-        {"run-0.0.hdk", "run-0.0.hdk"},
-        {"5-0", "5-0"},
-        {"FM: 25.0 \xB0"
-         "C - 0.0 %RH",
-         "FM: 25.0 \xB0"
-         "C - 0.0 %RH"},
-        {"-", "-"},
-        {"-.", "-."},
-        {"", ""},
-    };
-    for (const Row& row : rows) {
-        char text[80];
-        std::snprintf(text, sizeof text, "%s", row.in);
-        DropNegativeZeros(text);
-        EXPECT_STREQ(text, row.out) << row.in;
-    }
-}
-
-TEST(FormatShown, FormatsAndShowsNoNegativeZero) {
+// A number that reads zero at its precision is a positive zero in the same
+// field; every other number, and the rest of the text, is printf's.
+TEST(FormatShown, ZeroAtTheShownPrecisionIsAPositiveZeroOfTheSameWidth) {
     struct Row {
         double value;
         const char* format;
         const char* shown;
     } rows[] = {
-        {-0.0, "%0.1f", "0.0"},    {-0.04, "%0.1f", "0.0"},    {-0.05, "%0.1f", "-0.1"},
-        {-0.004, "%0.2f", "0.00"}, {-1e-9, "%.2G", "-1E-09"},  {0.0, "%0.3f", "0.000"},
-        {-3.25, "%0.2f", "-3.25"}, {-0.0001, "%5.1f", " 0.0"},
+        {-0.0, "%0.1f", "0.0"},
+        {-0.04, "%0.1f", "0.0"},
+        {-0.05, "%0.1f", "-0.1"},
+        {-0.0004, "%0.2f", "0.00"},
+        {-0.004, "%0.2f", "0.00"},
+        {-0.005, "%0.2f", "-0.01"},
+        {-0.0, "%0.0lf", "0"},
+        {-0.4, "%0.0lf", "0"},
+        {-0.0001, "%5.1f", "  0.0"},
+        {-0.0, "%5.1f", "  0.0"},
+        {-0.0, "%-5.1f|", "0.0  |"},
+        {-0.0, "%05.1f", "000.0"},
+        {-0.0, "%+0.1f", "+0.0"},
+        {-0.0, "%0.1E", "0.0E+00"},
+        {-1e-9, "%.2G", "-1E-09"},
+        {-0.0, "%g", "0"},
+        {-3.25, "%0.2f", "-3.25"},
+        {-10.0, "%5.1f", "-10.0"},
+        {0.0, "%0.3f", "0.000"},
+        {-HUGE_VAL, "%0.1f", "-inf"},
+        {-0.0, "run-%0.1f.hdk", "run-0.0.hdk"},
+        // Literal text is never touched.
+        {1.0, "-0.0 %0.1f", "-0.0 1.0"},
     };
     for (const Row& row : rows) {
         char text[32];
         FormatShown(text, sizeof text, row.format, row.value);
         EXPECT_STREQ(text, row.shown) << row.value << " " << row.format;
     }
-    // Cut to the buffer like snprintf, and still terminated.
+}
+
+template <typename... Values> std::string Shown(const char* format, Values... values) {
+    char text[80];
+    FormatShown(text, sizeof text, format, values...);
+    return text;
+}
+
+// Readouts and tables mix numbers of every kind in one format.
+TEST(FormatShown, FormatsEveryArgumentOfALine) {
+    EXPECT_EQ(Shown("%d: %5.1f\xB0"
+                    "C %5.1f%%",
+                    1, -0.0004, -0.01),
+              "1:   0.0\xB0"
+              "C   0.0%");
+    EXPECT_EQ(Shown(" Cursor: DB %0.1f\xB0"
+                    "C,  RH %0.1f%%  AH %0.2fg/kg",
+                    -0.0, -0.5, -0.001),
+              " Cursor: DB 0.0\xB0"
+              "C,  RH -0.5%  AH 0.00g/kg");
+    EXPECT_EQ(Shown("[%*.1f : %.*f] %c %.*f of %2d %s", 5, -0.01, 1, -0.1, 'x', 2, -0.0, 7, "abc"),
+              "[  0.0 : -0.1] x 0.00 of  7 abc");
+    EXPECT_EQ(Shown("%ld %lld %x %lu %zu %Lf", 12L, -5LL, 255u, 3000000000UL,
+                    static_cast<std::size_t>(-1), -0.0L),
+              "12 -5 ff 3000000000 18446744073709551615 0.000000");
+}
+
+TEST(FormatShown, CutsToTheBufferAndGivesTheWholeLength) {
     char small[4];
-    FormatShown(small, sizeof small, "%0.3f", -0.0);
-    EXPECT_STREQ(small, "0.");
+    EXPECT_EQ(FormatShown(small, sizeof small, "%0.3f", -0.0), 5);
+    EXPECT_STREQ(small, "0.0");
+    // A number wider than any field buffer is still written whole.
+    char wide[400];
+    EXPECT_EQ(FormatShown(wide, sizeof wide, "%0.1f", 1e300), 303);
+    EXPECT_EQ(std::string(wide, 4), "1000");
+    char none[1] = {'x'};
+    EXPECT_EQ(FormatShown(none, 0, "%d", 5), 1);
+    EXPECT_EQ(none[0], 'x');
+}
+
+// A typed value beyond single precision is the largest float of its sign,
+// which every limit of the chart catches; what is no number stays so.
+TEST(NearestFloat, SaturatesFiniteValuesBeyondTheFloatRange) {
+    struct Row {
+        double value;
+        float nearest;
+    } rows[] = {
+        {1e39, FLT_MAX},         {1e308, FLT_MAX},
+        {-1e39, -FLT_MAX},       {static_cast<double>(FLT_MAX), FLT_MAX},
+        {1e38, 1e38f},           {-2.5, -2.5f},
+        {1e-50, 0.0f},           {HUGE_VAL, HUGE_VALF},
+        {-HUGE_VAL, -HUGE_VALF},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(NearestFloat(row.value), row.nearest) << row.value;
+    EXPECT_TRUE(std::isnan(NearestFloat(std::nan(""))));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cerrno>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -283,16 +284,27 @@ TEST(EvaluateEditText, FormulaOrElseTheLeadingNumber) {
         {"+5", 5.0f},
         {"-12.5 kPa", -12.5f},
         {"SQRT(2)", 1.41421356f},
-        {"1E999", 0.0f},
+        {"1E-999", 0.0f},
         {"inf", 0.0f},
         {"0x10", 0.0f},
         {"\t7", 7.0f},
-        // A value that is no finite float is no value: the text's leading
-        // number stands in, as for a formula that fails.
+        // An infinite value is no value: the text's leading number stands
+        // in, as for a formula that fails.
         {"1/0", 1.0f},
         {"-1/0", -1.0f},
-        {"2^200", 2.0f},
-        {"1E39", 0.0f},
+        // A number beyond the float range is the largest float of its
+        // sign, for the chart's limits to catch.
+        {"2^200", FLT_MAX},
+        {"1E39", FLT_MAX},
+        {"-1E39", -FLT_MAX},
+        {"1E308", FLT_MAX},
+        {"12345678901234567890123456789012345678901", FLT_MAX},
+        {"1E999", FLT_MAX}, // beyond a double: its leading number
+        {"-1E999", -FLT_MAX},
+        {"1E999 kPa", FLT_MAX},
+        {"0.0001E999", FLT_MAX},
+        {"0.001E-998", 0.0f},
+        {"1E38", 1e38f},
     };
     for (const Row& row : rows) {
         QLineEdit edit(QString::fromLatin1(row.Text));
