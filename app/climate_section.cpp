@@ -153,5 +153,5 @@ void TMainForm::ButtonRecalcClick() {
 }
 
 void TMainForm::AnalyseLoadedClimate() {
-    if (Chart.FreqMax > 0.0f && climateLoaded_) AnalyseClimate(CurrentClimate);
+    if (climateLoaded_) AnalyseClimate(CurrentClimate);
 }

@@ -100,6 +100,8 @@ int TMainForm::ReadDataFile(const char* path) {
     if (!in) return 0;
     Chart.ReadChartData(in);
     std::fclose(in);
+    // The file may bring other ranges: the grid is counted over the new span.
+    AnalyseLoadedClimate();
     std::snprintf(DataFileName, sizeof DataFileName, "%s", path);
 
     // The sliders' handlers derive each value from its new position again;

@@ -174,6 +174,7 @@ void TGraphForm::reject() {
 }
 
 void TGraphForm::LoadFromChart() {
+    appliedAsDefault_ = false;
     float tempMin = 0.0f;
     float humidMin = 0.0f;
     float tempMax = 0.0f;
@@ -233,5 +234,6 @@ void TGraphForm::UnitsComboChange() {
 
 void TGraphForm::ButtonDefaultClick() {
     OKButtonClick();
+    appliedAsDefault_ = true;
     Chart.SaveSettings();
 }

@@ -32,6 +32,9 @@ class TGraphForm : public QDialog {
     // changes only through OK or "Se&t as Default".
     void UnitsComboChange();
     void ButtonDefaultClick();
+    // Whether "Se&t as Default" has applied the values since LoadFromChart:
+    // a Cancel after it keeps them, so the chart has to be shown anew.
+    bool AppliedAsDefault() const { return appliedAsDefault_; }
 
     QGroupBox* CursorGroup = nullptr;
     QComboBox* UnitsCombo = nullptr;
@@ -62,6 +65,9 @@ class TGraphForm : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+
+  private:
+    bool appliedAsDefault_ = false;
 };
 
 // The chart settings dialog, created at start-up after the main window.

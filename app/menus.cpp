@@ -221,10 +221,11 @@ void TMainForm::SetupButtonClick() {
     if (!GraphForm) return;
     CentreControlOver(this, GraphForm);
     GraphForm->LoadFromChart();
-    // What "Se&t as Default" applied stays, but a Cancel neither fits nor draws.
-    if (GraphForm->exec() != mrOk) return;
+    // What "Se&t as Default" applied stays after a Cancel, and is then shown
+    // as after OK: the view already maps clicks to the new ranges.
+    if (GraphForm->exec() != mrOk && !GraphForm->AppliedAsDefault()) return;
     Chart.ApplyToView();
-    // The new ranges and day range, once there is a climate to analyse.
+    // The grid follows the new ranges, once there is a climate to analyse.
     AnalyseLoadedClimate();
     Draw2D.Redraw(1);
 }

@@ -35,7 +35,8 @@ int ChartWhole(double v);
 // while t <= tempMax (at most MaxFamilySteps points), drawn in the current
 // pen from previous: the first point only starts it unless it lies above the
 // top of the world window, where a point is replaced by the crossing of its
-// segment with the top edge and the curve ends.
+// segment with the top edge and the curve ends. What lies below the bottom
+// edge is not drawn.
 struct RHCurveEnd {
     FloatPoint Last; // the curve's last point, the next curve's start
     int ReachedTop;  // 1 when the curve ended at the top edge

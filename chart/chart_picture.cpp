@@ -1,5 +1,6 @@
 // The whole chart picture, and the outline shown while the view is dragged.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -158,8 +159,10 @@ void PsychChartClass::DrawOutline() {
     Draw2D.LineToWorld(wmax);
     Draw2D.LineToWorld(FloatPoint(wmax.x, wmin.y));
     Draw2D.LineToWorld(wmin);
-    Draw2D.LineToWorld(
-        FloatPoint(TempMin, static_cast<float>(CursorState.SaturationMoisture(TempMin))));
+    // Up the left edge to the saturation curve, or no further than the
+    // bottom edge when the curve starts below the chart.
+    Draw2D.LineToWorld(FloatPoint(
+        TempMin, std::max(static_cast<float>(CursorState.SaturationMoisture(TempMin)), wmin.y)));
     DrawCursor(0);
     Nodes.Draw();
 }

@@ -124,8 +124,10 @@ void PsychChartClass::DrawClimate() {
             const float x0 = TempMin + static_cast<float>(i);
             const float x1 = x0 + 1.0f;
             for (int j = 0; j < FreqColumns; ++j) {
-                const auto lower = static_cast<float>(MoistureAt(x0, 5.0 * j));
+                auto lower = static_cast<float>(MoistureAt(x0, 5.0 * j));
                 auto upper = static_cast<float>(MoistureAt(x0, 5.0 * j + 5.0));
+                // Cut to the chart: below its bottom stand the dry-bulb labels.
+                if (lower < HumidMin) lower = HumidMin;
                 if (upper > HumidMax) upper = HumidMax;
                 const float v = FreqGrid[i * FreqColumns + j] / FreqMax;
                 if (v > 0.0f && lower < upper) {

@@ -31,7 +31,7 @@ struct ShadedCell {
 // Everything the cells depend on, bit for bit: the four comfort inputs, the
 // chart's ranges and the pressure of every moist-air relation.
 struct ShadingInputs {
-    std::array<std::uint32_t, 7> Floats;
+    std::array<std::uint32_t, 8> Floats;
     std::uint64_t Pressure;
     bool operator==(const ShadingInputs&) const = default;
 };
@@ -39,7 +39,8 @@ struct ShadingInputs {
 ShadingInputs InputsOf(const PsychChartClass& chart) {
     auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     return {{bits(ComfortData.Clo), bits(ComfortData.Met), bits(ComfortData.Mrt),
-             bits(ComfortData.Vel), bits(chart.TempMin), bits(chart.TempMax), bits(chart.HumidMax)},
+             bits(ComfortData.Vel), bits(chart.TempMin), bits(chart.TempMax), bits(chart.HumidMin),
+             bits(chart.HumidMax)},
             std::bit_cast<std::uint64_t>(CursorState.BarometricPressure)};
 }
 
@@ -97,9 +98,13 @@ void ComputeCells(const PsychChartClass& chart, std::vector<ShadedCell>& cells) 
              ComfortData.RelHumidity += width) {
             const double next = CursorState.MoistureFromRH(mid, ComfortData.RelHumidity + width);
             const double upper = next > chart.HumidMax ? chart.HumidMax : next;
-            FinishComfort(air, ComfortData);
-            cells.push_back({t, static_cast<float>(lower), static_cast<float>(upper),
-                             ComfortShade(ComfortData.PMV, ComfortData.RelHumidity)});
+            // Cut to the chart: below its bottom stand the dry-bulb labels.
+            const double bottom = lower < chart.HumidMin ? chart.HumidMin : lower;
+            if (bottom < upper) {
+                FinishComfort(air, ComfortData);
+                cells.push_back({t, static_cast<float>(bottom), static_cast<float>(upper),
+                                 ComfortShade(ComfortData.PMV, ComfortData.RelHumidity)});
+            }
             lower = next;
         }
     }

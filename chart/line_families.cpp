@@ -2,7 +2,8 @@
 // humidity, vapour pressure or moisture content, specific volume, enthalpy or
 // wet bulb. Everything is drawn in world units (x dry bulb degrees C, y
 // moisture content g/kg) at the cursor state's pressure. Each family clips
-// only where the chart has always clipped it; the rest falls where it falls.
+// only where the chart has always clipped it, and no line runs below the
+// bottom edge; the rest falls where it falls.
 
 #include <cstdio>
 
@@ -34,6 +35,19 @@ FloatPoint AtY(FloatPoint a, FloatPoint b, float y) {
 }
 FloatPoint AtX(FloatPoint a, FloatPoint b, float x) {
     return FloatPoint(x, static_cast<float>(Interpolate(x, a.x, b.x, a.y, b.y)));
+}
+
+// Draws the part of segment a-b that lies on or above the bottom edge of the
+// world window. Below that edge stand the dry-bulb labels: with a moisture
+// minimum above 0 the curves and lines of drier air would run over them.
+void LineAboveBottom(FloatPoint a, FloatPoint b) {
+    const float ymin = Draw2D.WorldMin.y;
+    if (a.y < ymin && b.y < ymin) return;
+    if (a.y < ymin)
+        a = AtY(a, b, ymin);
+    else if (b.y < ymin)
+        b = AtY(a, b, ymin);
+    Draw2D.Line(a, b);
 }
 
 } // namespace
@@ -75,13 +89,13 @@ RHCurveEnd TraceRHCurve(float fraction, FloatPoint previous, float tempMin, floa
             // to the previous curve's end, which lies on the left edge or at
             // the same point.
             q = AtY(p, q, ymax);
-            Draw2D.Line(p, q);
+            LineAboveBottom(p, q);
             p = q;
             result.ReachedTop = 1;
             result.TopX = q.x;
             break;
         }
-        if (t > tempMin) Draw2D.Line(p, q); // the first point only starts the curve
+        if (t > tempMin) LineAboveBottom(p, q); // the first point only starts the curve
         p = q;
     }
     return result;
@@ -109,6 +123,8 @@ void PsychChartClass::DrawDryBulbLines(int labels, int highlight) {
         const int t = first + i;
         double top = Ws(t);
         if (top > ymax) top = ymax;
+        // Air this cold is saturated below the chart: the line ends at its edge.
+        if (top < ymin) top = ymin;
         FloatPoint bottom(static_cast<float>(t), ymin);
         if (t % 5 == 0) {
             SetLinePen(highlight, 1);
@@ -145,7 +161,7 @@ void PsychChartClass::DrawRHLines(int highlight) {
     // saturation curve's start to its crossing with the top of the chart.
     if (dx != 0.0f) EnthalpyScaleStep = 0.5f * dx / dy;
     // The top edge of the chart right of the saturation curve.
-    Draw2D.Line(p, Draw2D.WorldMax);
+    LineAboveBottom(p, Draw2D.WorldMax);
 }
 
 void PsychChartClass::DrawVPLines(int labels, int highlight) {
@@ -191,13 +207,14 @@ void PsychChartClass::DrawVolumeLines(int highlight) {
         if (q.y > wmax.y) q = AtY(p, q, wmax.y);
         if (p.x > wmax.x) p = AtX(p, q, wmax.x);
         if (q.x < wmin.x) q = AtX(p, q, wmin.x);
-        Draw2D.Line(p, q);
+        LineAboveBottom(p, q);
     }
 }
 
 void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
     const float xmin = Draw2D.WorldMin.x;
     const float xmax = Draw2D.WorldMax.x;
+    const float ymin = Draw2D.WorldMin.y;
     const float top = Draw2D.WorldMax.y + 0.25f;
     const float left = xmin - 1;
     float x = left; // upper-end x, carried from line to line
@@ -227,7 +244,8 @@ void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
         }
         if (h % 10 == 0) {
             SetLinePen(highlight, 1);
-            if (labels) {
+            // A line wholly below the chart is not drawn, nor its number.
+            if (labels && !(b.y < ymin)) {
                 if (h > end - 10)
                     DrawLabel(b, 6, 8, "Enthalpy (kJ/kg)", 0);
                 else if (h < first + 11)
@@ -236,7 +254,7 @@ void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
                     DrawLabel(b, 2, 8, "%0.0lf", h);
             }
         }
-        Draw2D.Line(a, b);
+        LineAboveBottom(a, b);
         SetLinePen(highlight, 0);
     }
 }
@@ -258,7 +276,7 @@ void PsychChartClass::DrawWetBulbLines(int highlight) {
         if (a.x >= xmax) break; // this and every warmer line start right of the chart
         if (b.x > xmax) b = AtX(a, b, xmax);
         SetLinePen(highlight, t % 5 == 0);
-        Draw2D.Line(a, b);
+        LineAboveBottom(a, b);
         SetLinePen(highlight, 0);
     }
 }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -86,6 +87,16 @@ class ClimateSectionTest : public CommandTest {
         const std::string path = folder_.File(name).string();
         maker.Write(path);
         return path;
+    }
+    // Types both days, picks both months (0 for January) and presses
+    // "Recalculate".
+    void Recalculate(const char* fromDay, int fromMonth, const char* toDay, int toMonth) {
+        TMainForm& f = *form_;
+        Type(f.EditFrom, fromDay);
+        Choose(f.ComboBoxFrom, fromMonth);
+        Type(f.EditTo, toDay);
+        Choose(f.ComboBoxTo, toMonth);
+        Click(f.ButtonRecalc);
     }
     // Load Data File... with the file chosen in the dialog.
     void Load(const std::string& path) {
@@ -564,5 +575,84 @@ TEST_F(ClimateSectionTest, ChartSettingsAnalyseOnlyALoadedClimate) {
     EXPECT_EQ(Chart.FreqRows, 50);
     EXPECT_FLOAT_EQ(Chart.FreqMax, 1.0f);
 }
+
+// An analysis that counted no day does not keep the next Recalculate from
+// analysing: the whole year is shaded as soon as it is shown.
+TEST_F(ClimateSectionTest, RecalculateAfterAnEmptyDayRangeAnalysesTheNewOne) {
+    TMainForm& f = CreateLarge();
+    Click(f.ButtonClimate);
+    WeatherFileMaker maker;
+    maker.SetEveryHour(200, 50);
+    Load(Write(maker));
+    const FloatPoint cell(20.5f, Moisture(20.0, 52.5));
+    ASSERT_EQ(PixelAt(cell), LightGreen);
+    Choose(f.ComboBoxClimateDisplay, 0);
+
+    // 2nd March to 1st March: no day at all.
+    Recalculate("2", 2, "1", 2);
+    ASSERT_EQ(Chart.FreqMax, 0.0f);
+
+    Recalculate("1", 0, "31", 11);
+    Choose(f.ComboBoxClimateDisplay, 1);
+    EXPECT_EQ(PixelAt(cell), LightGreen);
+    EXPECT_FLOAT_EQ(Cell(20, 10), 1.0f);
+}
+
+// New dry-bulb ranges with a climate loaded: the frequency shading stands at
+// the loaded hours, in the picture of the chart that clicks now refer to.
+struct RangeChangeCase {
+    const char* name;
+    bool fromChartFile; // else typed into the chart settings
+};
+void PrintTo(const RangeChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NewRangesWithAClimate : public ClimateSectionTest,
+                              public ::testing::WithParamInterface<RangeChangeCase> {};
+
+TEST_P(NewRangesWithAClimate, ShadeTheHoursWhereTheyAre) {
+    TMainForm& f = CreateLarge();
+    Click(f.ButtonClimate);
+    WeatherFileMaker maker;
+    maker.SetEveryHour(200, 50); // 20 degrees C, 50 %
+    Load(Write(maker));
+    ASSERT_EQ(Chart.ClimateDisplay, 1);
+
+    if (GetParam().fromChartFile) {
+        const std::string path = folder_.File("cold.hdk").string();
+        FILE* out = std::fopen(path.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("TemperatureRange: -20 30\n", out);
+        std::fclose(out);
+        dialogs_.Answers.push_back({path, 1});
+        Click(f.OpenButton);
+    } else {
+        WhileModal([this](QDialog*) {
+            Type(GraphForm->MinDBEdit, "-20");
+            Type(GraphForm->MaxDBEdit, "30");
+            Click(GraphForm->ButtonDefault);
+            ASSERT_TRUE(GraphForm->isVisible());
+            Click(GraphForm->CancelButton);
+        });
+        f.SetupButton->click();
+    }
+    ASSERT_EQ(Chart.TempMin, -20.0f);
+    ASSERT_EQ(Chart.TempMax, 30.0f);
+    // What is shown is the chart as the view now maps clicks into it.
+    const QImage shown = Bitmap();
+    Draw2D.Redraw(1);
+    EXPECT_TRUE(Bitmap() == shown);
+
+    Choose(f.ComboBoxClimateDisplay, 1);
+    EXPECT_EQ(PixelAt(FloatPoint(20.5f, Moisture(20.0, 52.5))), LightGreen);
+    // Not 20 degrees too cold, where a grid of the old span would be drawn.
+    EXPECT_NE(PixelAt(FloatPoint(0.5f, Moisture(0.0, 52.5))), LightGreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClimateSection, NewRangesWithAClimate,
+                         ::testing::Values(RangeChangeCase{"OpenedChartFile", true},
+                                           RangeChangeCase{"SetAsDefaultThenCancel", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.Name); });
 
 // "Se&t as Default" applies and stores at once and leaves the dialog open; a
-// Cancel after it undoes nothing, and the window then neither fits nor draws.
+// Cancel after it undoes nothing, and the window then shows what was applied.
 TEST_F(GraphFormTest, SetAsDefaultAppliesAndStoresAndSurvivesCancel) {
     TMainForm& f = CreateShown();
     CountRedraws();
@@ -325,7 +325,8 @@ TEST_F(GraphFormTest, SetAsDefaultAppliesAndStoresAndSurvivesCancel) {
     EXPECT_EQ(GraphForm->result(), 2);
     EXPECT_FLOAT_EQ(Chart.TempMax, 40.0f);
     EXPECT_EQ(Chart.LineWidth, 3);
-    EXPECT_EQ(Redraws(), 0);
+    // The values stay applied, so the chart is drawn with them once.
+    EXPECT_EQ(Redraws(), 1);
     std::string graph;
     std::string snap;
     ASSERT_TRUE(ReadSetting(KeyPath, "Graph", graph));

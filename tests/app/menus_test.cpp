@@ -335,8 +335,8 @@ TEST_F(CommandTest, EnterOpensTheNodeEditorOrTheSettingsDialog) {
     }
 }
 
-// The settings command: Cancel neither fits the view nor draws; OK fits it
-// again (the zoom is lost), analyses the climate while FreqMax is above 0,
+// The settings command: a Cancel with nothing applied neither fits the view
+// nor draws; OK fits it again (the zoom is lost), analyses a loaded climate,
 // and draws. Both dialogs open centred over the main window.
 TEST_F(CommandTest, SettingsDialogClosedWithOkFitsAnalysesAndDraws) {
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cstddef>
 #include <ostream>
 
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "chart/psych_chart.h"
 #include "climate/record/weather_file.h"
 #include "draw/draw2d.h"
+#include "draw/truncate.h"
+#include "platform/canvas.h"
 #include "tests/chart/recording_canvas.h"
 
 namespace {
@@ -254,5 +258,123 @@ TEST(ChartPicture, OutlineIsTheSaturationCurveAndTheChartEdgesOnly) {
     EXPECT_NEAR(end.y, CursorState.SaturationMoisture(0), chart.PixelY());
     EXPECT_EQ(Chart.TextLineCount, 0);
 }
+
+// Saturated air colder than about -10 degrees C holds less than 2 g/kg: the
+// outline then enters through the bottom edge and its left edge has no length.
+TEST(ChartPicture, OutlineOfAChartFrom2GramsStaysAboveItsBottomEdge) {
+    ChartDrawingTest chart;
+    Chart.SetRanges(-20.0f, 2.0f, 50.0f, 37.0f);
+    chart.Canvas.Reset();
+    Chart.DrawOutline();
+    ASSERT_GT(chart.Canvas.Lines.size(), 4u);
+    for (size_t i = 0; i < chart.Canvas.Lines.size(); ++i) {
+        EXPECT_GE(ToWorld(chart.Canvas.Lines[i].From).y, 2.0f - chart.PixelY()) << i;
+        EXPECT_GE(ToWorld(chart.Canvas.Lines[i].To).y, 2.0f - chart.PixelY()) << i;
+    }
+}
+
+// Below the bottom edge of the chart stand only the axis labels, whatever
+// the moisture minimum: a chart from 2 g/kg shows there exactly what one
+// from 0 g/kg shows, the shading and every family of lines ending at the edge.
+struct BottomEdgeCase {
+    const char* name;
+    float tempMin;
+    int enthalpy;    // enthalpy lines in place of the wet-bulb lines
+    int vapour;      // vapour-pressure lines in place of the moisture lines
+    int showComfort; // the comfort shading
+    int frequencies; // the frequency shading, every cell of its grid filled
+    int metafile;    // the colours of the copies and the printed page
+};
+
+void PrintTo(const BottomEdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BottomEdge : public ::testing::TestWithParam<BottomEdgeCase> {
+  protected:
+    ComfortConditions savedComfort = ComfortData;
+    void TearDown() override {
+        ComfortData = savedComfort;
+        Draw2D = Draw2DClass();
+        InitChartUnit();
+    }
+
+    // The part of the picture below the bottom edge, between the chart's
+    // left and right edges, of a chart of the case with the moisture range
+    // given. Both ranges below span 35 g/kg, so the two pictures share
+    // their scale and the rows under the edge.
+    static QImage BelowTheChart(const BottomEdgeCase& c, float humidMin, float humidMax) {
+        QImage image(900, 700, QImage::Format_RGB32);
+        image.fill(c.metafile ? Qt::white : Qt::black);
+        TCanvas canvas(&image);
+        canvas.Font.Name = "Arial";
+        canvas.Font.Size = 8;
+        InitChartUnit();
+        Draw2D = Draw2DClass();
+        Draw2D.Canvas = &canvas;
+        Draw2D.Width = image.width();
+        Draw2D.Height = image.height();
+        Draw2D.OutputToMetafile = c.metafile;
+        Chart.SetRanges(c.tempMin, humidMin, 50.0f, humidMax);
+        Chart.ShowEnthalpy = c.enthalpy;
+        Chart.ShowVapourPressure = c.vapour;
+        Chart.ShowComfort = c.showComfort;
+        if (c.frequencies) {
+            const auto rows = static_cast<std::size_t>(50.0f - c.tempMin);
+            const std::size_t cells = rows * PsychChartClass::FreqColumns;
+            Chart.FreqRows = static_cast<int>(rows);
+            Chart.FreqGrid = new float[cells];
+            for (std::size_t i = 0; i < cells; ++i)
+                Chart.FreqGrid[i] = 1.0f;
+            Chart.FreqMax = 1.0f;
+            Chart.ClimateDisplay = 1;
+        }
+        Chart.Draw();
+        canvas.Flush();
+
+        FloatPoint left;
+        FloatPoint right;
+        Draw2D.WorldToDevice(left, FloatPoint(c.tempMin, humidMin));
+        Draw2D.WorldToDevice(right, FloatPoint(50.0f, humidMin));
+        const int edge = TruncToInt(left.y);
+        return image.copy(TruncToInt(left.x), edge + 1,
+                          TruncToInt(right.x) - TruncToInt(left.x) + 1, image.height() - edge - 1);
+    }
+};
+
+TEST_P(BottomEdge, OnlyTheAxisLabelsStandBelowTheChart) {
+    const BottomEdgeCase& c = GetParam();
+    const QImage fromZero = BelowTheChart(c, 0.0f, 35.0f);
+    const QImage fromTwo = BelowTheChart(c, 2.0f, 37.0f);
+    ASSERT_EQ(fromTwo.size(), fromZero.size());
+    ASSERT_GT(fromZero.height(), 10);
+    int differing = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < fromZero.height(); ++y)
+        for (int x = 0; x < fromZero.width(); ++x)
+            if (fromTwo.pixel(x, y) != fromZero.pixel(x, y)) {
+                if (differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+    EXPECT_EQ(differing, 0) << "first at " << firstX << ", " << firstY << " below the edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartPicture, BottomEdge,
+                         ::testing::Values(
+                             // The drier relative-humidity curves start below 2 g/kg.
+                             BottomEdgeCase{"RelativeHumidityCurves", 0.0f, 0, 0, 0, 0, 0},
+                             BottomEdgeCase{"EnthalpyLines", 0.0f, 1, 0, 0, 0, 0},
+                             BottomEdgeCase{"VapourPressureLines", 0.0f, 0, 1, 0, 0, 0},
+                             // Below about -10 degrees C saturated air holds less than 2 g/kg:
+                             // the dry-bulb, wet-bulb and saturation lines meet the edge too.
+                             BottomEdgeCase{"ColdChart", -20.0f, 0, 0, 0, 0, 0},
+                             BottomEdgeCase{"ColdChartWithEnthalpyLines", -20.0f, 1, 0, 0, 0, 0},
+                             BottomEdgeCase{"ComfortShading", -20.0f, 0, 0, 1, 0, 0},
+                             BottomEdgeCase{"FrequencyShading", -20.0f, 0, 0, 0, 1, 0},
+                             BottomEdgeCase{"CopyOfTheShadedChart", -20.0f, 1, 0, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

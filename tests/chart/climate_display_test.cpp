@@ -166,6 +166,25 @@ TEST_F(ClimateDisplay, CutsTheTopBandAtTheChartsTopAndRestoresAnEmptyMaximum) {
     EXPECT_EQ(chart.Canvas.Fills[0].Brush.Color, RGB(68, 144, 68));
 }
 
+// From 8 g/kg: at 20 degrees C the band 45..50 % lies wholly below the
+// chart, and 50..55 % crosses its bottom and starts there.
+TEST_F(ClimateDisplay, CutsTheBottomBandAtTheChartsBottom) {
+    Chart.HumidMin = 8.0f;
+    Chart.ApplyToView();
+    Chart.ClimateDisplay = 1;
+    ASSERT_LT(Moisture(20.0, 50.0), Chart.HumidMin);
+    ASSERT_GT(Moisture(20.0, 55.0), Chart.HumidMin);
+    Cell(20, 9) = 1.0f;
+    Cell(20, 10) = 1.0f;
+    chart.Canvas.Reset();
+    Chart.DrawClimate();
+
+    ASSERT_EQ(chart.Canvas.Fills.size(), 1u);
+    EXPECT_EQ(chart.Canvas.Fills[0].Rect.Top,
+              DevicePixel(FloatPoint(20.0f, Moisture(20.0, 55.0))).y);
+    EXPECT_EQ(chart.Canvas.Fills[0].Rect.Bottom, DevicePixel(FloatPoint(20.0f, 8.0f)).y);
+}
+
 struct DayRangeCase {
     const char* name;
     int fromDay;

@@ -175,6 +175,27 @@ TEST_F(ComfortShading, APictureFollowsTheConditionsOfTheLastOne) {
     }
 }
 
+// From 8 g/kg, at 20.5 degrees C: the bands below 50 % lie under the chart
+// and are left out, the 50..55 % band starts at its bottom. The minimum
+// alone changes between the pictures, and the cells follow it.
+TEST_F(ComfortShading, AColumnCutByTheChartBottomStartsAtIt) {
+    Shade(35.0f);
+    ASSERT_EQ(Column(20).size(), 20u);
+    ASSERT_LT(CursorState.MoistureFromRH(20.5, 50.0), 8.0);
+    ASSERT_GT(CursorState.MoistureFromRH(20.5, 55.0), 8.0);
+
+    Chart.HumidMin = 8.0f;
+    Shade(35.0f);
+    const auto cells = Column(20);
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_EQ(cells.front().Rect.Bottom, DeviceY(8.0));
+    EXPECT_EQ(cells.front().Rect.Top, DeviceY(CursorState.MoistureFromRH(20.5, 55.0)));
+    // Coloured as the band it is cut from.
+    ComfortConditions air{1.0f, 1.5f, 20.5f, 25.0f, 0.5f, 50.0f, 0.0f, 0.0f};
+    ComputePMV(air);
+    EXPECT_EQ(cells.front().Brush.Color, ComfortShade(air.PMV, 50.0f));
+}
+
 TEST_F(ComfortShading, LeavesComfortDataAtTheCursorsAir) {
     Chart.CursorPoint = FloatPoint(31.0f, 12.0f);
     Shade(35.0f);

@@ -120,6 +120,23 @@ TEST_F(LineFamilies, EnthalpyLines0To136WithTheirScale) {
     }
 }
 
+// From 2 g/kg the coldest lines lie wholly below the chart: neither they nor
+// their numbers are drawn, and the others end at the bottom edge.
+TEST_F(LineFamilies, EnthalpyLinesBelowTheChartAreLeftOut) {
+    Refit(-20, 50, 2, 37);
+    Chart.DrawRHLines(0);
+    canvas.Reset();
+    Chart.DrawEnthalpyLines(1, 0);
+    // -20 kJ/kg ends at 0.4 g/kg, -10 at the chart's left above the edge.
+    EXPECT_EQ(canvas.FindText("-20"), nullptr);
+    EXPECT_NE(canvas.FindText("-10"), nullptr);
+    ASSERT_FALSE(canvas.Lines.empty());
+    for (size_t i = 0; i < canvas.Lines.size(); ++i) {
+        EXPECT_GE(From(i).y, 2.0f - chart.PixelY()) << i;
+        EXPECT_GE(To(i).y, 2.0f - chart.PixelY()) << i;
+    }
+}
+
 TEST_F(LineFamilies, EnthalpyCaptionIsMissingWhenTheLastLineEndsOnAMultipleOf10) {
     // End = trunc(2.525 x 35 + 41.62) = 130: the lines stop at 128.
     Refit(0, 41.62f, 0, 35);
