@@ -4,7 +4,6 @@
 #include <QSlider>
 #include <QString>
 #include <QToolButton>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,13 +33,6 @@ const char* const DataFileHeader = "#\n# Psychrometric Chart Data\n#\n\n";
 // The product is a float, so 0.7 gives 7 although 0.7f is below 0.7.
 int Tenths(float value) {
     return TruncToInt(value * 10.0f);
-}
-
-// Only a regular file is a chart data file: a folder would read as an empty
-// chart, and opening a named pipe would wait for a writer for ever.
-bool IsRegularFile(const char* path) {
-    struct stat s {};
-    return ::stat(path, &s) == 0 && S_ISREG(s.st_mode);
 }
 
 // Paths are the file system's bytes; the window shows them as text.
@@ -95,8 +87,10 @@ void TMainForm::BuildFileDialogs() {
 
 int TMainForm::ReadDataFile(const char* path) {
     const int showComfort = Chart.ShowComfort;
-    if (!path || std::strlen(path) >= sizeof DataFileName || !IsRegularFile(path)) return 0;
-    FILE* in = std::fopen(path, "r");
+    if (!path || std::strlen(path) >= sizeof DataFileName) return 0;
+    // Only a regular file is a chart data file: a folder would read as an
+    // empty chart, and a named pipe would wait for a writer for ever.
+    FILE* in = OpenRegularFileStream(path);
     if (!in) return 0;
     Chart.ReadChartData(in);
     std::fclose(in);

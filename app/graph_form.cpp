@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "app/unit_names.h"
 #include "chart/psych_chart.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
 #include "platform/text.h"
 #include "platform/widgets.h"
 #include "util/settings_tools.h"
@@ -235,5 +238,12 @@ void TGraphForm::UnitsComboChange() {
 void TGraphForm::ButtonDefaultClick() {
     OKButtonClick();
     appliedAsDefault_ = true;
-    Chart.SaveSettings();
+    int error = 0;
+    if (Chart.SaveSettings(&error)) return;
+    const QString file = QString::fromLocal8Bit(SettingsFileFor(SettingsKeyPath).c_str());
+    const std::string text = "ERROR: Could not store the chart settings as the defaults\n\n" +
+                             ToWin1252(file) + "\n\n" +
+                             ToWin1252(QString::fromLocal8Bit(std::strerror(error))) +
+                             "\n\nThe defaults stored before were left as they were.";
+    ShowMessageBox(text.c_str(), "Hygrodesk", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -58,17 +58,20 @@ int PsychChartClass::LoadSettings() {
     return 1;
 }
 
-int PsychChartClass::SaveSettings() {
-    char text[ValueSize];
-    std::snprintf(text, sizeof text, "%0.2f %0.2f %0.2f %0.2f", CursorPoint.x, CursorPoint.y,
+int PsychChartClass::SaveSettings(int* error) {
+    char cursor[ValueSize];
+    std::snprintf(cursor, sizeof cursor, "%0.2f %0.2f %0.2f %0.2f", CursorPoint.x, CursorPoint.y,
                   ArrowPoint.x, ArrowPoint.y);
-    WriteUserString("Cursor", text);
-    std::snprintf(text, sizeof text, "%0.2f %0.2f %0.2f %0.2f", TempMin, TempMax, HumidMin,
+    char graph[ValueSize];
+    std::snprintf(graph, sizeof graph, "%0.2f %0.2f %0.2f %0.2f", TempMin, TempMax, HumidMin,
                   HumidMax);
-    WriteUserString("Graph", text);
-    std::snprintf(text, sizeof text, "%0.2f %0.2f %d", SnapX, SnapY, LineWidth);
-    WriteUserString("Snap", text);
-    std::snprintf(text, sizeof text, "%0.3f", GetPressure());
-    WriteUserString("Pressure", text);
-    return 1;
+    char snap[ValueSize];
+    std::snprintf(snap, sizeof snap, "%0.2f %0.2f %d", SnapX, SnapY, LineWidth);
+    char pressure[ValueSize];
+    std::snprintf(pressure, sizeof pressure, "%0.3f", GetPressure());
+    // One set of defaults: a failure midway must not leave some values new
+    // and the others old.
+    const UserString values[] = {
+        {"Cursor", cursor}, {"Graph", graph}, {"Snap", snap}, {"Pressure", pressure}};
+    return WriteUserStrings(values, 4, error);
 }

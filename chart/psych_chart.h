@@ -129,9 +129,11 @@ class PsychChartClass {
     // Saturation curve, outline, cursor and nodes: the picture of a view drag.
     void DrawOutline();
 
-    // Defaults in the user's settings (chart_settings.cpp); both return 1.
+    // Defaults in the user's settings (chart_settings.cpp). LoadSettings
+    // returns 1. SaveSettings stores all four values or none: 1 when stored,
+    // 0 with the errno of the failure in *error (when given).
     int LoadSettings();
-    int SaveSettings();
+    int SaveSettings(int* error = nullptr);
 
     // Cursor, arrow and pointer (interaction.cpp). Pixel positions are the
     // chart image's client coordinates; which is 0 for the cursor, 1 for the

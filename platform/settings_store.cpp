@@ -17,17 +17,21 @@ namespace {
 enum class FileState { Read, Missing, Unreadable };
 
 // The whole file, or why not. Only a file that does not exist counts as
-// empty; one that exists and cannot be read must not be overwritten with the
-// new value alone.
-FileState ReadWholeFile(const QByteArray& path, std::string& contents) {
+// empty; one that exists and cannot be read (a named pipe or a folder of that
+// name included) must not be overwritten with the new values alone.
+FileState ReadWholeFile(const QByteArray& path, std::string& contents, int& failure) {
     FileCalls& io = InstalledFileCalls();
-    const int fd = io.Open(path.constData(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    const int fd = OpenRegularFile(path.constData());
+    if (fd < 0) {
+        failure = errno;
+        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    }
     char buffer[4096];
     for (;;) {
         const ssize_t n = io.Read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            failure = errno;
             io.Close(fd);
             return FileState::Unreadable;
         }
@@ -59,7 +63,9 @@ bool ReadSetting(const char* keyPath, const char* name, std::string& value) {
     const std::string file = SettingsFileFor(keyPath);
     if (file.empty() || !name) return false;
     std::string contents;
-    if (ReadWholeFile(QFile::encodeName(QString::fromStdString(file)), contents) != FileState::Read)
+    int failure = 0;
+    if (ReadWholeFile(QFile::encodeName(QString::fromStdString(file)), contents, failure) !=
+        FileState::Read)
         return false;
     const SettingsValues values = ParseSettings(contents);
     const auto it = values.find(name);
@@ -69,15 +75,28 @@ bool ReadSetting(const char* keyPath, const char* name, std::string& value) {
 }
 
 bool WriteSetting(const char* keyPath, const char* name, const char* text) {
+    if (!name || !text) return false;
+    return WriteSettings(keyPath, {{name, text}});
+}
+
+bool WriteSettings(const char* keyPath, const SettingsValues& changes, int* error) {
+    auto fail = [&](int failure) {
+        if (error) *error = failure;
+        return false;
+    };
     const std::string file = SettingsFileFor(keyPath);
-    if (file.empty() || !name || !text) return false;
+    if (file.empty()) return fail(EINVAL);
     const QString path = QString::fromStdString(file);
     std::string contents;
-    if (ReadWholeFile(QFile::encodeName(path), contents) == FileState::Unreadable) return false;
+    int failure = 0;
+    if (ReadWholeFile(QFile::encodeName(path), contents, failure) == FileState::Unreadable)
+        return fail(failure);
     SettingsValues values = ParseSettings(contents);
-    values[name] = text;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    for (const auto& [name, text] : changes)
+        values[name] = text;
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail(errno ? errno : EACCES);
     // A linked settings file (kept with the user's other dotfiles, say) is
     // replaced at the link's target, so the link stays.
-    return ReplaceFile(QFile::encodeName(path).constData(), FormatSettings(values));
+    return ReplaceFile(QFile::encodeName(path).constData(), FormatSettings(values), error);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -211,6 +212,18 @@ int ReadUserString(const char* name, char* buffer, const char* defaultText, int 
 
 int WriteUserString(const char* name, const char* text) {
     return WriteSetting(SettingsKeyPath, name, text ? text : "") ? 1 : 0;
+}
+
+int WriteUserStrings(const UserString* values, int count, int* error) {
+    SettingsValues changes;
+    for (int i = 0; i < count; ++i) {
+        if (!values[i].Name) {
+            if (error) *error = EINVAL;
+            return 0;
+        }
+        changes[values[i].Name] = values[i].Text ? values[i].Text : "";
+    }
+    return WriteSettings(SettingsKeyPath, changes, error) ? 1 : 0;
 }
 
 int SaveWindowBounds(const char* name, const TForm* form) {

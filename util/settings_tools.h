@@ -43,6 +43,16 @@ int ReadUserString(const char* name, char* buffer, const char* defaultText, int 
 // 1 when the text was stored.
 int WriteUserString(const char* name, const char* text);
 
+// A named text for WriteUserStrings.
+struct UserString {
+    const char* Name;
+    const char* Text;
+};
+// Stores all the texts in one step: 1 when every one was stored, 0 when none
+// was (every stored value stays as it was), with the errno of the failure in
+// *error when given.
+int WriteUserStrings(const UserString* values, int count, int* error = nullptr);
+
 // Stores the form's bounds as "left top width height"; 0 and nothing stored
 // while the form is minimised or maximised, or when the write fails.
 int SaveWindowBounds(const char* name, const TForm* form);

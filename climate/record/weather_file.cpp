@@ -1,10 +1,11 @@
 #include "climate/record/weather_file.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
 
+#include "platform/file_replace.h"
 #include "platform/services.h"
 
 ClimateRecord CurrentClimate;
@@ -71,24 +72,25 @@ int LoadWeatherFile(ClimateRecord& destination, const char* path) {
     }
 
     // A missing or unreadable file is passed over without a word: the file
-    // dialog has just offered only files that exist.
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) return 0;
+    // dialog has just offered only files that exist. So is anything that is
+    // not a regular file; a named pipe would hold up the window until some
+    // other program wrote to it.
+    std::FILE* file = OpenRegularFileStream(path);
+    if (!file) return 0;
 
     char signature[SignatureSize] = {};
-    file.read(signature, SignatureSize);
-    if (file.gcount() != static_cast<std::streamsize>(SignatureSize) ||
+    if (std::fread(signature, 1, SignatureSize, file) != SignatureSize ||
         !IsWeatherSignature(signature)) {
-        file.close();
+        std::fclose(file);
         ShowInvalidFile();
         return 0;
     }
 
     // A file that ends early would leave hours without values: it is refused
     // like a wrong signature rather than loaded with made-up hours.
-    file.read(reinterpret_cast<char*>(body.get()), sizeof(LocationData));
-    const bool complete = file.gcount() == static_cast<std::streamsize>(sizeof(LocationData));
-    file.close();
+    const bool complete =
+        std::fread(body.get(), 1, sizeof(LocationData), file) == sizeof(LocationData);
+    std::fclose(file);
     if (!complete) {
         ShowInvalidFile();
         return 0;

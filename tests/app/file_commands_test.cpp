@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QWindow>
 #include <signal.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +30,7 @@
 #include "calc/comfort.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
+#include "tests/support/ordinary_user.h"
 
 namespace {
 
@@ -246,28 +246,6 @@ TEST_F(FileCommands, ComfortValuesBeyondTheSlidersPutThemAtTheirEnds) {
     EXPECT_EQ(f.TrackBarAir->value(), f.TrackBarAir->minimum());
 }
 
-// File access checked as for an ordinary user while it lives: the super-user
-// (who runs the tests in CI) may write into any folder.
-class OrdinaryUser {
-  public:
-    OrdinaryUser() {
-        if (geteuid() != 0) return;
-        setfsgid(65534);
-        setfsuid(65534);
-        active_ = true;
-    }
-    ~OrdinaryUser() {
-        if (!active_) return;
-        setfsuid(0);
-        setfsgid(0);
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-
-  private:
-    bool active_ = false;
-};
-
 // Files may grow to so many bytes while it lives: a write beyond fails as on
 // a full disk.
 class FileSizeLimit {
@@ -294,8 +272,11 @@ class FileSizeLimit {
 struct FailedSaveCase {
     const char* name;
     const char* why; // the reason the message gives
-    // Makes the folder unwritable or limits the write; returns what undoes it.
+    // Makes the folder or the file unwritable or limits the write; returns
+    // what undoes it.
     std::function<std::shared_ptr<void>(const QString& folder)> failure;
+    // The file belongs to another user, which takes the rights to give it one.
+    bool anotherUsersFile = false;
 };
 
 void PrintTo(const FailedSaveCase& c, std::ostream* os) {
@@ -305,6 +286,8 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os) {
 class FailedSave : public FileCommands, public ::testing::WithParamInterface<FailedSaveCase> {};
 
 TEST_P(FailedSave, KeepsTheOldFileWholeAndSaysWhy) {
+    if (GetParam().anotherUsersFile && !OrdinaryUser::Available())
+        GTEST_SKIP() << "needs the rights to act for another user";
     TMainForm& f = Form();
     // The folder where the file lives, and its previous version, which is
     // larger than what the failing write gets onto the disk.
@@ -345,20 +328,107 @@ INSTANTIATE_TEST_SUITE_P(
                                          chmod(folder.toLocal8Bit().constData(), 0555);
                                          return std::make_shared<OrdinaryUser>();
                                      }},
+                      // The folder takes new files, but the file itself is read-only:
+                      // a rename over it would pass the permission by.
+                      FailedSaveCase{"ReadOnlyFile", "ermission denied",
+                                     [](const QString& folder) -> std::shared_ptr<void> {
+                                         const QByteArray file =
+                                             (folder + QStringLiteral("/chart.hdk")).toLocal8Bit();
+                                         if (OrdinaryUser::Available())
+                                             chown(file.constData(), OrdinaryUser::Id,
+                                                   OrdinaryUser::Group);
+                                         chmod(file.constData(), 0444);
+                                         chmod(folder.toLocal8Bit().constData(), 0777);
+                                         return std::make_shared<OrdinaryUser>();
+                                     }},
+                      FailedSaveCase{"AnotherUsersFile", "ermission denied",
+                                     [](const QString& folder) -> std::shared_ptr<void> {
+                                         chmod(folder.toLocal8Bit().constData(), 0777);
+                                         return std::make_shared<OrdinaryUser>();
+                                     },
+                                     true},
                       FailedSaveCase{"DiskFullPartWay", "too large",
                                      [](const QString&) -> std::shared_ptr<void> {
                                          return std::make_shared<FileSizeLimit>(100);
                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommands, SaveKeepsThePermissionsOfTheFileItReplaces) {
+TEST_F(FileCommands, SaveKeepsTheOwnerGroupAndPermissionsOfTheFileItReplaces) {
     const std::string path = PathOf("shared.hdk");
     WriteBytes(QString::fromStdString(path), SmallChart);
     chmod(path.c_str(), 0640);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    // The super-user saving another user's file.
+    if (OrdinaryUser::Available()) {
+        ASSERT_EQ(chown(path.c_str(), OrdinaryUser::Id, OrdinaryUser::Group), 0);
+        before.st_uid = OrdinaryUser::Id;
+        before.st_gid = OrdinaryUser::Group;
+    }
+    Chart.CursorPoint = FloatPoint(33.0f, 8.0f);
     ASSERT_EQ(Form().WriteDataFile(path.c_str()), 1);
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_NE(ReadBytes(QString::fromStdString(path)).find("Cursor: 33.000  8.000\n"),
+              std::string::npos);
+}
+
+// A file of another user that this user may write cannot be replaced by a
+// file of this user's: it is rewritten where it is and stays the owner's.
+TEST_F(FileCommands, SaveOverAnotherUsersWritableFileKeepsItTheirs) {
+    if (!OrdinaryUser::Available()) GTEST_SKIP() << "needs the rights to act for another user";
+    const QString folder = folder_.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    chmod(folder_.path().toLocal8Bit().constData(), 0755);
+    chmod(folder.toLocal8Bit().constData(), 0777);
+    const QString file = folder + QStringLiteral("/team.hdk");
+    // Longer than what the save writes, so a file not cut after it shows.
+    WriteBytes(file, std::string(SmallChart) + std::string(2000, '#') + "\n");
+    const std::string path = file.toStdString();
+    chmod(path.c_str(), 0666);
+
+    Chart.CursorPoint = FloatPoint(33.0f, 8.0f);
+    int saved = 0;
+    {
+        OrdinaryUser user;
+        saved = Form().WriteDataFile(path.c_str());
+    }
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(messages_.Calls.empty());
     struct stat s {};
     ASSERT_EQ(stat(path.c_str(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0640u);
+    EXPECT_EQ(s.st_uid, 0u);
+    EXPECT_EQ(s.st_gid, 0u);
+    EXPECT_EQ(s.st_mode & 07777, 0666u);
+    // Exactly what a save to a new file writes.
+    const std::string reference = PathOf("reference.hdk");
+    ASSERT_EQ(Form().WriteDataFile(reference.c_str()), 1);
+    EXPECT_EQ(ReadBytes(file), ReadBytes(QString::fromStdString(reference)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("team.hdk")});
+}
+
+// A named pipe stays a pipe: a save to it is refused as a file that cannot
+// be written, and nothing waits for a reader.
+TEST_F(FileCommands, SaveToANamedPipeIsRefused) {
+    const std::string pipe = PathOf("pipe.hdk");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Answer(pipe);
+    QTest::mouseClick(Form().SaveAsButton, Qt::LeftButton);
+    struct stat s {};
+    ASSERT_EQ(lstat(pipe.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
+    EXPECT_EQ(Caption(), "Hygrodesk");
+    EXPECT_STREQ(Form().DataFileName, "");
+    ASSERT_EQ(messages_.Calls.size(), 1u);
+    EXPECT_EQ(messages_.Calls[0].Text.rfind("ERROR: Could not save the chart data file", 0), 0u);
+    EXPECT_NE(messages_.Calls[0].Text.find(pipe), std::string::npos);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                             QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("pipe.hdk")});
 }
 
 TEST_F(FileCommands, CaptionShowsAPathWithTheModifiedMark) {

@@ -10,16 +10,26 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
 #include <cfloat>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "calc/psychro_state.h"
 #include "command_fixture.h"
+#include "platform/file_replace.h"
+#include "platform/settings_format.h"
 #include "platform/settings_store.h"
+#include "platform/testing.h"
 #include "platform/text.h"
+#include "tests/support/ordinary_user.h"
 
 namespace {
 
@@ -333,6 +343,133 @@ TEST_F(GraphFormTest, SetAsDefaultAppliesAndStoresAndSurvivesCancel) {
     ASSERT_TRUE(ReadSetting(KeyPath, "Snap", snap));
     EXPECT_EQ(graph, "0.00 40.00 0.00 35.00");
     EXPECT_EQ(snap, "0.10 0.10 3");
+}
+
+namespace {
+
+std::string StoredBytes(const std::string& file) {
+    QFile f(QString::fromLocal8Bit(file.c_str()));
+    if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+    return f.readAll().toStdString();
+}
+
+// Writes of the settings file fail once the pressure is among the values,
+// as a disk that fills up while the defaults are being stored.
+class FullBeforeThePressure : public FileCalls {
+  public:
+    FullBeforeThePressure() : previous_(SetFileCalls(this)) {}
+    ~FullBeforeThePressure() override { SetFileCalls(previous_); }
+    FullBeforeThePressure(const FullBeforeThePressure&) = delete;
+    FullBeforeThePressure& operator=(const FullBeforeThePressure&) = delete;
+
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        const std::string_view text(static_cast<const char*>(data), size);
+        if (text.find("Pressure=") != std::string_view::npos) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileCalls::Write(fd, data, size);
+    }
+
+  private:
+    FileCalls* previous_;
+};
+
+struct DefaultFailure {
+    const char* Name;
+    const char* Why; // the reason the message gives
+    // Makes storing fail for the settings file; returns what undoes it.
+    std::function<std::shared_ptr<void>(const std::string& file)> Make;
+};
+
+void PrintTo(const DefaultFailure& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string FolderOf(const std::string& file) {
+    return file.substr(0, file.rfind('/'));
+}
+
+const DefaultFailure DefaultFailures[] = {
+    {"SettingsNotWritable", "ermission denied",
+     [](const std::string& file) -> std::shared_ptr<void> {
+         // Every folder on the way may be entered, but the settings folder
+         // takes no new file and the settings file is the super-user's.
+         std::string folder = FolderOf(file);
+         for (int up = 0; up < 3; ++up, folder = FolderOf(folder))
+             chmod(folder.c_str(), 0755);
+         chmod(FolderOf(file).c_str(), 0555);
+         return std::make_shared<OrdinaryUser>();
+     }},
+    {"DiskFull", "No space left on device",
+     [](const std::string&) -> std::shared_ptr<void> {
+         return std::make_shared<FailingFileCalls>(FailingFileCalls::Step::ShortWrite, ENOSPC);
+     }},
+    // Storing the values one by one would have left the cursor, the ranges
+    // and the snap steps new and the pressure old.
+    {"DiskFullMidway", "No space left on device",
+     [](const std::string&) -> std::shared_ptr<void> {
+         return std::make_shared<FullBeforeThePressure>();
+     }},
+};
+
+class SetAsDefaultFailure : public GraphFormTest,
+                            public ::testing::WithParamInterface<DefaultFailure> {};
+
+} // namespace
+
+// The dialog says that the defaults were not stored, and the stored ones stay
+// as they were, all four of them.
+TEST_P(SetAsDefaultFailure, IsReportedAndLeavesTheStoredDefaults) {
+    Store("Cursor", "22.00 9.00 20.00 7.34");
+    Store("Graph", "0.00 45.00 0.00 30.00");
+    Store("Snap", "0.10 0.10 1");
+    Store("Pressure", "101.365");
+    const std::string file = SettingsFileFor(KeyPath);
+    const std::string before = StoredBytes(file);
+    MessageRecorder messages;
+    TGraphForm& g = Open();
+    Type(g.MaxDBEdit, "40");
+    Type(g.BarEdit, "95");
+    {
+        std::shared_ptr<void> undo = GetParam().Make(file);
+        QTest::mouseClick(g.ButtonDefault, Qt::LeftButton);
+    }
+    chmod(FolderOf(file).c_str(), 0755);
+
+    EXPECT_EQ(StoredBytes(file), before);
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(FolderOf(file).c_str()))
+                  .entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("1.10.conf")});
+    // The values were applied to the chart all the same, and the dialog stays.
+    EXPECT_FLOAT_EQ(Chart.TempMax, 40.0f);
+    EXPECT_TRUE(g.isVisible());
+    ASSERT_EQ(messages.Calls.size(), 1u);
+    const MessageRecorder::Call& m = messages.Calls[0];
+    EXPECT_EQ(m.Caption, "Hygrodesk");
+    EXPECT_EQ(m.Flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(m.Text.rfind("ERROR: Could not store the chart settings as the defaults", 0), 0u)
+        << m.Text;
+    EXPECT_NE(m.Text.find(file), std::string::npos) << m.Text;
+    EXPECT_NE(m.Text.find(GetParam().Why), std::string::npos) << m.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetAsDefaultFailure, ::testing::ValuesIn(DefaultFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Stored, the defaults are all there at once and nothing is said.
+TEST_F(GraphFormTest, SetAsDefaultStoresAllFourValuesSilently) {
+    MessageRecorder messages;
+    TGraphForm& g = Open();
+    Type(g.MaxDBEdit, "40");
+    Type(g.BarEdit, "95");
+    QTest::mouseClick(g.ButtonDefault, Qt::LeftButton);
+    EXPECT_TRUE(messages.Calls.empty());
+    const SettingsValues stored = ParseSettings(StoredBytes(SettingsFileFor(KeyPath)));
+    for (const char* name : {"Cursor", "Graph", "Snap", "Pressure"})
+        EXPECT_EQ(stored.count(name), 1u) << name;
+    EXPECT_EQ(stored.at("Graph"), "0.00 40.00 0.00 35.00");
+    EXPECT_EQ(stored.at("Pressure"), "95.000");
 }
 
 // Esc leaves the chart alone; Enter in an edit is OK.

@@ -3,7 +3,10 @@
 // size the desktop can hold, take keys, and show only numbers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -105,6 +108,25 @@ TEST_F(StoredValues, AHugeLineWidthBecomesThickAndTheFirstInsertReturns) {
     QTest::keyClick(f.focusWidget(), Qt::Key_Insert);
     EXPECT_EQ(Chart.Nodes.Count, 1);
     EXPECT_EQ(f.DisplayGrid->Cell(1, 0), "Node 1");
+}
+
+// A named pipe where the settings file should be: nothing writes to it, so
+// reading it as a file would hold up the window before it ever appeared.
+TEST_F(StoredValues, ANamedPipeForTheSettingsFileGivesTheDefaultsAndStaysAPipe) {
+    const std::string file = SettingsFileFor(KeyPath);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromLocal8Bit(file.c_str())).absolutePath()));
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    TMainForm& f = CreateShown();
+    const TBounds b = ControlBounds(&f);
+    EXPECT_EQ(b.Width, 600);
+    EXPECT_EQ(b.Height, 450);
+    EXPECT_FLOAT_EQ(Chart.CursorPoint.x, 25.0f);
+    EXPECT_FLOAT_EQ(Chart.TempMax, 50.0f);
+    EXPECT_EQ(Chart.LineWidth, 1);
+    f.close();
+    struct stat st {};
+    ASSERT_EQ(lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 struct ShownCase {

@@ -1,6 +1,8 @@
 #include "climate/record/weather_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -97,6 +99,15 @@ TEST_F(WeatherFileTest, FailedLoadLeavesTheRecordAsItWas) {
     WeatherFileMaker wrongSignature = other;
     wrongSignature.SetSignature("kdv_WEA_ver1.09");
 
+    // Nothing writes to the pipe: opening it for reading in the ordinary way
+    // would wait here for ever.
+    const std::string pipe = folder.File("pipe.wea").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string pipeLink = folder.File("pipe-link.wea").string();
+    ASSERT_EQ(symlink(pipe.c_str(), pipeLink.c_str()), 0);
+    const std::string folderNamed = folder.File("folder.wea").string();
+    ASSERT_EQ(mkdir(folderNamed.c_str(), 0700), 0);
+
     struct Case {
         const char* what;
         std::string path;
@@ -110,6 +121,9 @@ TEST_F(WeatherFileTest, FailedLoadLeavesTheRecordAsItWas) {
         {"signature cut off", Path(other, 10), 1},
         {"empty file", Path(other, 0), 1},
         {"missing file", folder.File("missing.wea").string(), 0},
+        {"named pipe", pipe, 0},
+        {"link to a named pipe", pipeLink, 0},
+        {"folder", folderNamed, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,19 @@ TEST_F(ProgramData, NeverInTheCurrentFolder) {
     QDir::setCurrent(before);
     EXPECT_EQ(found.find(root_.path().toStdString()), std::string::npos) << found;
     EXPECT_EQ(ProgramDataFileIn(Folder("nowhere"), ""), "");
+}
+
+// The file is handed to a text editor: a named pipe of its name is no file
+// of the program's (an editor would wait on it for ever).
+TEST_F(ProgramData, OnlyARegularFileCounts) {
+    QDir().mkpath(root_.filePath(QStringLiteral("prefix/bin")));
+    const std::string installed = Make(QStringLiteral("prefix/share/hygrodesk/Disclaimer.txt"));
+    ASSERT_EQ(mkfifo(root_.filePath(QStringLiteral("prefix/bin/Disclaimer.txt")).toLocal8Bit(), 0600),
+              0);
+    EXPECT_EQ(
+        QFileInfo(QString::fromStdString(ProgramDataFileIn(Folder("prefix/bin"), "Disclaimer.txt")))
+            .canonicalFilePath(),
+        QFileInfo(QString::fromStdString(installed)).canonicalFilePath());
 }
 
 } // namespace

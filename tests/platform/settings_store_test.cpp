@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include "platform/settings_store.h"
 #include "platform/testing.h"
 #include "tests/support/config_home.h"
+#include "tests/support/ordinary_user.h"
 
 class SettingsStore : public ::testing::Test {
   protected:
@@ -210,6 +212,70 @@ TEST_F(SettingsStore, AReplacedFileKeepsItsPermissionsAndItsLink) {
     ASSERT_EQ(stat(QFile::encodeName(real).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(FileBytes(real), QByteArray("Snap=0.1 0.1 2\nWindow=10 10 600 450\n"));
+}
+
+// Something other than a regular file where the settings file should be is
+// neither waited on nor read (the values are missing) and never replaced.
+TEST_F(SettingsStore, APipeOrAFolderInPlaceOfTheFileIsNeitherReadNorReplaced) {
+    const struct {
+        const char* what;
+        int (*make)(const char* path);
+        bool (*stillThere)(mode_t mode);
+    } rows[] = {
+        // Nothing writes to the pipe: an ordinary open would wait for ever.
+        {"named pipe", [](const char* p) { return mkfifo(p, 0600); },
+         [](mode_t m) { return S_ISFIFO(m); }},
+        {"folder", [](const char* p) { return mkdir(p, 0700); },
+         [](mode_t m) { return S_ISDIR(m); }},
+    };
+    ASSERT_TRUE(QDir().mkpath(Path("Quillfern/Hygrodesk")));
+    const QByteArray file = QFile::encodeName(Path("Quillfern/Hygrodesk/1.10.conf"));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QFile::remove(QString::fromLocal8Bit(file));
+        QDir().rmdir(QString::fromLocal8Bit(file));
+        ASSERT_EQ(r.make(file.constData()), 0);
+        std::string v = "untouched";
+        EXPECT_FALSE(ReadSetting(kKey, "Window", v));
+        EXPECT_EQ(v, "untouched");
+        EXPECT_FALSE(WriteSetting(kKey, "Window", "1 2 3 4"));
+        struct stat st {};
+        ASSERT_EQ(lstat(file.constData(), &st), 0);
+        EXPECT_TRUE(r.stillThere(st.st_mode));
+        EXPECT_EQ(QDir(Path("Quillfern/Hygrodesk"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                 QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("1.10.conf")});
+    }
+}
+
+// The settings file is replaced only where the user may write it, and a
+// replaced one stays its owner's.
+TEST_F(SettingsStore, AReadOnlyFileIsNotReplacedAndAReplacedOneKeepsItsOwner) {
+    if (!OrdinaryUser::Available()) GTEST_SKIP() << "needs the rights to act for another user";
+    ASSERT_TRUE(WriteSetting(kKey, "Window", "10 10 600 450"));
+    const QByteArray file = QFile::encodeName(Path("Quillfern/Hygrodesk/1.10.conf"));
+    for (const QString& folder : {dir_.path(), Path("Quillfern"), Path("Quillfern/Hygrodesk")})
+        chmod(QFile::encodeName(folder).constData(), 0777);
+    ASSERT_EQ(chown(file.constData(), OrdinaryUser::Id, OrdinaryUser::Group), 0);
+    ASSERT_EQ(chmod(file.constData(), 0444), 0);
+    const QByteArray before = FileBytes(QString::fromLocal8Bit(file));
+    {
+        OrdinaryUser user;
+        EXPECT_FALSE(WriteSetting(kKey, "Window", "1 2 3 4"));
+    }
+    EXPECT_EQ(FileBytes(QString::fromLocal8Bit(file)), before);
+
+    // The super-user writing the user's settings leaves them the user's.
+    ASSERT_TRUE(WriteSetting(kKey, "Window", "1 2 3 4"));
+    struct stat st {};
+    ASSERT_EQ(stat(file.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, OrdinaryUser::Id);
+    EXPECT_EQ(st.st_gid, OrdinaryUser::Group);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    std::string v;
+    ASSERT_TRUE(ReadSetting(kKey, "Window", v));
+    EXPECT_EQ(v, "1 2 3 4");
 }
 
 TEST(SettingsFormat, ReadsValuesAndPassesOverEverythingElse) {
