@@ -1,0 +1,3 @@
+#include "calc/psychro_state.h"
+
+#  include "platform/keys.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "climate/frequency_analysis.h"
+#include "platform/canvas.h"

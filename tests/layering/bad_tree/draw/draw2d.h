@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "tests/support/config_home.h"

@@ -1,0 +1,5 @@
+#include "platform/canvas.h"
+
+#include <QPainter>
+
+#include "platform/application.h"

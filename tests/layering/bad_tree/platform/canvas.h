@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+#include "platform/color.h"
+
+class QImage;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/application.h"
+#include "platform/canvas.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QApplication>
+
+#include "platform/canvas.h"

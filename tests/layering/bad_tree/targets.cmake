@@ -1,0 +1,10 @@
+# A true build, but for the faults below.
+include("${REAL_TARGETS}")
+set(links_util platform calc)
+list(APPEND links_chart app_shell)
+list(APPEND links_draw Qt6::Gui)
+set(interface_links_platform Qt6::Core "$<LINK_ONLY:Qt6::Gui>")
+list(APPEND includes_climate "${ROOT}/platform/qt")
+list(GET qt_includes 0 qt_folder)
+list(APPEND includes_calc "${qt_folder}")
+list(APPEND definitions_climate_record QT_CORE_LIB)
