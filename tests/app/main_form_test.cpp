@@ -264,6 +264,55 @@ TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
     EXPECT_TRUE(dragged == FreshRedraw());
 }
 
+// A cursor drag with a full picture drawn in its middle, or away from a node
+// whose number the full picture drew over the cursor: the chart left behind
+// is the one a full picture of the same state draws.
+TEST_F(MainFormTest, ACursorDragLeavesTheChartOfAFullPicture) {
+    struct Case {
+        const char* name;
+        bool nodeAtTheCursor;         // added with the Insert key before the drag
+        void (*midway)(TMainForm& f); // draws a full picture, or nullptr
+    };
+    const Case cases[] = {
+        {"WindowResized", false, [](TMainForm& f) { f.resize(f.width() + 40, f.height() + 30); }},
+        {"KeyReleasedWhileNodesExist", true,
+         [](TMainForm& f) { QTest::keyClick(f.HiddenText, Qt::Key_F5); }},
+        {"AwayFromTheInsertedNode", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitChartUnit();
+        TMainForm& f = CreateShown();
+        ASSERT_EQ(f.focusWidget(), f.HiddenText);
+        if (c.nodeAtTheCursor) Key(Qt::Key_Insert);
+        ASSERT_EQ(Chart.Nodes.Count, c.nodeAtTheCursor ? 1 : 0);
+        QApplication::processEvents();
+
+        QPoint at = DeviceOf(Chart.CursorPoint);
+        QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(Chart.DragMode, 1);
+        QTest::mouseMove(Image(), at + QPoint(20, -12));
+        if (c.midway) {
+            CountRedraws();
+            c.midway(f);
+            QApplication::processEvents();
+            EXPECT_GT(Redraws(), 0);
+        }
+        at = DeviceOf(Chart.CursorPoint);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(Image(), at + QPoint(9 * step, -6 * step));
+        if (c.midway) {
+            // The steps after the full picture erased exactly what it drew.
+            const QImage dragged = Bitmap();
+            EXPECT_TRUE(dragged == FreshRedraw()) << "while dragging";
+        }
+        QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, at + QPoint(27, -18));
+        const QImage released = Bitmap();
+        EXPECT_TRUE(released == FreshRedraw()) << "after the release";
+        form_.reset();
+    }
+}
+
 TEST_F(MainFormTest, RightDragMovesTheViewAndOpensNoMenu) {
     TMainForm& f = CreateShown();
     const FloatPoint offset = Draw2D.Offset;
