@@ -102,6 +102,8 @@ void TMainForm::FitButtonClick() {
 }
 
 void TMainForm::HandleResize() {
+    // First the column, which may widen by its scroll bar or give that back.
+    FitColumnToWindow();
     DisplayGrid->setColumnWidth(0, 22);
     DisplayGrid->setColumnWidth(1, DisplayGrid->width() - DisplayGrid->columnWidth(0) - 6);
     // The panel has its new size even while its own resize is still to be

@@ -115,6 +115,12 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
     ButtonGraph->SetCaptionColor(clMaroon);
     PanelSubClimate->hide();
     UpdateControlBar2();
+    // A short restored window: the column scrolls, and the image takes the
+    // width left.
+    if (FitColumnToWindow()) {
+        FitImageToPanel();
+        Draw2D.Attach(GraphCanvas->Canvas(), GraphCanvas.get());
+    }
 
     if (Draw2D.Width < 1) Draw2D.Width = 1;
     // The surface measures its text margins in this font.
@@ -180,6 +186,13 @@ void TMainForm::UpdateControlBar2() {
     }
     ColumnBands->layout()->invalidate();
     ColumnBands->layout()->activate();
+    // The window not yet shown fits its column before its first picture.
+    if (isVisible() && FitColumnToWindow()) {
+        FitImageToPanel();
+        Draw2D.Attach(GraphCanvas->Canvas(), GraphCanvas.get());
+        Chart.ApplyToView();
+        Draw2D.Redraw(1);
+    }
     ControlBar2->repaint();
 }
 

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QStatusBar;
 class QTimer;
@@ -125,8 +126,13 @@ class TMainForm : public QWidget, public ChartHost {
     void OnCloseEvent();
 
     // Repaints the left column at once, after its sections have taken the
-    // sizes of their visible contents.
+    // sizes of their visible contents; a column that got or lost its scroll
+    // bar by it gives the chart a new width, drawn at once.
     void UpdateControlBar2();
+    // The left column scrolls while its bands are taller than the window
+    // leaves room for; it widens by the scroll bar meanwhile. True when the
+    // column's width changed (the window is laid out again at once).
+    bool FitColumnToWindow();
     // The section rule: closed while the panel is lower than its Tag - 5.
     static bool IsSectionClosed(const QWidget* panel);
     // The status bar's simple text (Windows-1252).
@@ -180,7 +186,8 @@ class TMainForm : public QWidget, public ChartHost {
 
     // Left column.
     QFrame* ControlBar2 = nullptr;
-    QWidget* ColumnBands = nullptr; // the bands, sized to their contents
+    QScrollArea* ColumnScroll = nullptr; // the bands' view within the column
+    QWidget* ColumnBands = nullptr;      // the bands, sized to their contents
 
     QFrame* PanelHuman = nullptr;
     SectionButton* ButtonComfort = nullptr;

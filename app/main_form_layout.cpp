@@ -2,6 +2,7 @@
 // in code. Controls whose commands are not part of the program yet are made
 // and placed but left disabled.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -14,11 +15,14 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/main_form.h"
 #include "app/section_button.h"
@@ -54,6 +58,7 @@ class CompactComboStyle : public QProxyStyle {
 // Width of the left column's bands; the column itself is 128 wide with its
 // bevel. The data grid needs the room for "[25.0 : 20.0] °C".
 constexpr int BandWidth = 120;
+constexpr int ColumnWidth = 128;
 constexpr int HeaderHeight = 23;
 // Sub-panel controls are placed as designed for 113-pixel bands, centred.
 constexpr int BandIndent = (BandWidth - 113) / 2;
@@ -215,8 +220,9 @@ void TMainForm::BuildForm() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    // Like the original desktop's windows, this one may be made smaller than
-    // its bars: they are clipped, and the chart image may shrink to nothing.
+    // The window keeps the minimum size set below, not the sum of its
+    // parts' minima: the left column scrolls and the chart image may shrink
+    // to nothing.
     outer->setSizeConstraint(QLayout::SetNoConstraint);
 
     BuildToolBand(this);
@@ -233,6 +239,16 @@ void TMainForm::BuildForm() {
 
     BuildStatusBar(this);
     outer->addWidget(StatusBar);
+
+    // As narrow as the tool band's buttons and title, every one whole; as
+    // low as the bars and the first band of the column, which scrolls to
+    // the rest.
+    const int bandWidth =
+        std::max(Panel1->minimumSizeHint().width(), MainPanel->minimumSizeHint().width());
+    const QMargins toolMargins = ControlBar1->layout()->contentsMargins();
+    setMinimumSize(bandWidth + toolMargins.left() + toolMargins.right(),
+                   ControlBar1->sizeHint().height() + StatusBar->sizeHint().height() +
+                       ButtonPanel->sizeHint().height() + HeaderHeight + 12);
 
     // The keyboard owner of the chart, just beyond the right edge.
     HiddenPanel = Named(new QWidget(this), "HiddenPanel");
@@ -290,8 +306,8 @@ void TMainForm::BuildToolBand(QWidget* parent) {
     Panel1 = Named(new QFrame(ControlBar1), "Panel1");
     Panel1->setFixedHeight(29);
     auto* tools = new QHBoxLayout(Panel1);
-    // A window narrower than the band clips it at the right, as the desktop's
-    // control bar does; squeezed buttons would cut their captions short.
+    // The buttons keep their sizes, never squeezed (which would cut their
+    // captions short); the window is never narrower than the band.
     tools->setSizeConstraint(QLayout::SetMinimumSize);
     tools->setContentsMargins(0, 2, 0, 2);
     tools->setSpacing(1);
@@ -320,12 +336,24 @@ void TMainForm::BuildToolBand(QWidget* parent) {
 
 void TMainForm::BuildColumn(QWidget* parent) {
     ControlBar2 = Named(new QFrame(parent), "ControlBar2");
-    ControlBar2->setFixedWidth(128);
+    ControlBar2->setFixedWidth(ColumnWidth);
     ControlBar2->setFrameStyle(QFrame::NoFrame);
     ControlBar2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    // The bands keep the height of their visible contents and are clipped at
-    // the bottom of a short window, never squeezed: a section's height
-    // alone tells whether it is open.
+    auto* across = new QHBoxLayout(ControlBar2);
+    across->setContentsMargins(0, 0, 0, 0);
+    across->setSpacing(0);
+    // The bands keep the height of their visible contents and scroll in a
+    // short window, never squeezed: a section's height alone tells whether
+    // it is open.
+    ColumnScroll = new QScrollArea(ControlBar2);
+    ColumnScroll->setObjectName(QStringLiteral("ColumnScroll"));
+    ColumnScroll->setFrameShape(QFrame::NoFrame);
+    ColumnScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ColumnScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of the Tab order; the focus moving into a hidden part
+    // scrolls it into view.
+    ColumnScroll->setFocusPolicy(Qt::NoFocus);
+    across->addWidget(ColumnScroll);
     ColumnBands = new QWidget(ControlBar2);
     ColumnBands->setObjectName(QStringLiteral("ColumnBands"));
     auto* bands = new QVBoxLayout(ColumnBands);
@@ -340,12 +368,37 @@ void TMainForm::BuildColumn(QWidget* parent) {
     bands->addWidget(PanelClimate);
     bands->addWidget(PanelGraph);
     bands->addWidget(ButtonPanel, 0, Qt::AlignHCenter);
-    ColumnBands->move(0, 0);
+    ColumnScroll->setWidget(ColumnBands);
+    // The keyboard reaches a hidden part too (Tab from the chart into the
+    // grid, from a slider on to the next): the column scrolls to it.
+    connect(qApp, &QApplication::focusChanged, ColumnScroll, [this](QWidget*, QWidget* now) {
+        if (now && ColumnBands->isAncestorOf(now)) ColumnScroll->ensureWidgetVisible(now);
+    });
 
     // The column's bevelled right edge.
     auto* edge = new QFrame(ControlBar2);
     edge->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    edge->setGeometry(126, 0, 2, 10000);
+    edge->setFixedWidth(2);
+    across->addWidget(edge);
+}
+
+bool TMainForm::FitColumnToWindow() {
+    // The bands' own height against the room the window leaves the column
+    // (the column's own size: its parts take theirs only when it is next
+    // laid out). The column's height does not depend on its width, so this
+    // settles at once.
+    const bool scrolls = ColumnBands->height() > ControlBar2->height();
+    ColumnScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    const int width =
+        ColumnWidth + (scrolls ? ColumnScroll->verticalScrollBar()->sizeHint().width() : 0);
+    const bool changed = ControlBar2->width() != width || ControlBar2->minimumWidth() != width;
+    if (changed) {
+        ControlBar2->setFixedWidth(width);
+        layout()->activate();
+    }
+    ControlBar2->layout()->activate();
+    return changed;
 }
 
 void TMainForm::BuildComfortSection(QWidget* parent) {

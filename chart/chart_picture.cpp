@@ -91,8 +91,10 @@ void PsychChartClass::Draw() {
     Highlight = HighlightRequest;
     if (Highlight != 0) DrawHighlight(Highlight, 1);
 
-    // Last of the chart itself, over everything else, in XOR on screen.
-    DrawCursor(0);
+    // Last of the chart itself, over everything else, in XOR on screen; a
+    // cursor being dragged as the drag steps draw it, for the next step's
+    // erase.
+    DrawCursor(CursorPicked);
     Nodes.Draw();
 
     Draw2D.SetBrush(clBtnFace, bsClear);
@@ -163,6 +165,6 @@ void PsychChartClass::DrawOutline() {
     // bottom edge when the curve starts below the chart.
     Draw2D.LineToWorld(FloatPoint(
         TempMin, std::max(static_cast<float>(CursorState.SaturationMoisture(TempMin)), wmin.y)));
-    DrawCursor(0);
+    DrawCursor(CursorPicked);
     Nodes.Draw();
 }

@@ -5,8 +5,14 @@
 // On screen the cursor, the arrow and the nodes are drawn in XOR, so every
 // move is three steps: draw the item (which erases it), change it, draw it
 // again. While the cursor is picked its marker's inside is inverted; the
-// press inverts it and the release undoes it, and each drag step in between
-// erases and redraws the marker with the inversion.
+// press inverts it, each drag step in between erases and redraws the marker
+// with the inversion, and a full picture drawn during the drag draws it so
+// too (CursorPicked).
+//
+// The full picture draws the title block and the node numbers as plain text
+// after the cursor, over it; the first XOR erase of that cursor flips those
+// text pixels. A drag of the cursor or the arrow therefore ends with a full
+// picture, which also undoes the marker's inversion.
 
 #include <algorithm>
 #include <cmath>
@@ -61,12 +67,12 @@ void ShowStateStatus(const char* format, const PsychroState& state) {
     Host().SetStatusText(text);
 }
 
-// Toggles the inversion of the cursor marker's inside: the outline, drawn
-// twice in XOR, stays as it was whatever the pen.
-void ToggleCursorInversion(FloatPoint cursor, bool plainFirst) {
+// Inverts the cursor marker's inside: the outline, drawn twice in XOR, stays
+// as it was whatever the pen.
+void InvertCursorMarker(FloatPoint cursor) {
     Draw2D.SetRasterOp(R2_XORPEN);
-    Draw2D.Marker(cursor, plainFirst ? 0 : 1, CursorMarkerHalf);
-    Draw2D.Marker(cursor, plainFirst ? 1 : 0, CursorMarkerHalf);
+    Draw2D.Marker(cursor, 0, CursorMarkerHalf);
+    Draw2D.Marker(cursor, 1, CursorMarkerHalf);
     Draw2D.SetRasterOp(R2_COPYPEN);
 }
 
@@ -231,7 +237,9 @@ int PsychChartClass::KeyDown(int key, int fine) {
         }
         Nodes.MoveCurrent(p);
     } else {
-        DrawCursor(0);
+        // A key pressed while the pointer drags the cursor: the marker keeps
+        // the inversion it has on screen.
+        DrawCursor(CursorPicked);
         if (RelativeMode) {
             ArrowPoint = p;
             BuildRelativeText();
@@ -241,7 +249,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
             BuildCursorText();
             ShowStateStatus(CursorStatusFormat, CursorState);
         }
-        DrawCursor(0);
+        DrawCursor(CursorPicked);
     }
     Draw2D.UpdateImage();
     return 1;
@@ -250,7 +258,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
 int PsychChartClass::MouseDown(int x, int y, int pick) {
     // The cursor before the arrow, the arrow before the nodes.
     if (DeviceDistance(x, y, CursorPoint) < PickRadius) {
-        if (pick) ToggleCursorInversion(CursorPoint, true);
+        if (pick) PickCursor();
         DragMode = 1;
         return 1;
     }
@@ -268,7 +276,7 @@ int PsychChartClass::MouseDown(int x, int y, int pick) {
     }
     // Nothing under the pointer: the cursor jumps there and the drag goes on.
     DragMode = 1;
-    ToggleCursorInversion(CursorPoint, true);
+    PickCursor();
     DragTo(x, y);
     return 1;
 }
@@ -324,16 +332,27 @@ void PsychChartClass::DragToPoint(FloatPoint point) {
     DrawCursor(1);
 }
 
+void PsychChartClass::PickCursor() {
+    // A press while the cursor is still picked (a right-button release
+    // ended the drag before the left release reached the chart) leaves the
+    // marker inverted, not inverted back.
+    if (CursorPicked) return;
+    InvertCursorMarker(CursorPoint);
+    CursorPicked = 1;
+}
+
 int PsychChartClass::MouseUp() {
-    if (Highlight >= 8 && Highlight <= 11) {
-        // These overlays are drawn from the cursor point and have moved with it.
+    const int wasPicked = CursorPicked;
+    CursorPicked = 0;
+    // The overlays 8 to 11 are drawn from the cursor point and have moved
+    // with it. A moved cursor or arrow may have flipped text pixels (see the
+    // top of this file). A node drag puts the node numbers at their new
+    // places.
+    const bool overlayFollowsCursor = Highlight >= 8 && Highlight <= 11;
+    if (overlayFollowsCursor || DragMode == 1 || DragMode == 2 || DragMode == 3)
         Draw2D.Redraw(1);
-    } else if (DragMode == 1) {
-        ToggleCursorInversion(CursorPoint, false);
-    } else if (DragMode == 3) {
-        // Also puts the node numbers at their new places.
-        Draw2D.Redraw(1);
-    }
+    else if (wasPicked)
+        InvertCursorMarker(CursorPoint);
     DragMode = Nodes.Count > 0 ? 3 : 0;
     Host().SetStatusText(Highlight > 0 ? HighlightTextOf(Highlight) : "");
     return 1;

@@ -63,6 +63,7 @@ class PsychChartClass {
     int ShowComfort;        // comfort shading, PMV/PPD readout, comfort subtitle
     int ClimateDisplay;     // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
     int DragMode;           // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
+    int CursorPicked;       // the cursor marker's inside is inverted: pressed, not yet released
     float SnapX;            // pointer snap step along the dry-bulb axis, degrees C
     float SnapY;            // pointer snap step along the moisture axis, g/kg
 
@@ -74,7 +75,7 @@ class PsychChartClass {
           ShowEnthalpy(0), Highlight(0), HighlightRequest(0), Nodes(), CursorPoint(25.0f, 10.031f),
           ArrowPoint(20.0f, 7.34f), FreqRows(0), FromDay(0), ToDay(364), FreqGrid(nullptr),
           FreqMax(1.0f), LineWidth(2), ShowData(1), ShowComfort(0), ClimateDisplay(0), DragMode(0),
-          SnapX(0.1f), SnapY(0.1f) {}
+          CursorPicked(0), SnapX(0.1f), SnapY(0.1f) {}
     // Releases the frequency grid, nothing else.
     ~PsychChartClass();
     // The chart owns its grid; a copy would free it twice.
@@ -160,7 +161,10 @@ class PsychChartClass {
     void ShowStatusAt(int x, int y);
     void DragTo(int x, int y);          // moves the picked item to the pixel, snapped
     void DragToPoint(FloatPoint point); // moves the picked item to the world point
-    int MouseUp();                      // ends a drag; always 1
+    // Ends a drag with a full picture (see interaction.cpp); always 1.
+    int MouseUp();
+    // Inverts the cursor marker's inside for a drag, once until the release.
+    void PickCursor();
 
     // The second coordinate of a point in VerticalUnits (relative humidity
     // at the state's pressure, moisture content, or vapour pressure), and

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/section_button.h"
@@ -155,11 +159,156 @@ TEST_F(MainFormTest, ComponentsCarryTheirNames) {
     EXPECT_NE(f.findChild<QTimer*>(QStringLiteral("TimerHilite")), nullptr);
 }
 
-TEST_F(MainFormTest, AnImageWithNoWidthGivesTheSurfaceOnePixel) {
-    // Narrower than the left column: nothing is left for the chart image.
-    TMainForm& f = Create("10 10 100 300");
-    EXPECT_EQ(f.GraphCanvas->ClientWidth(), 0);
-    EXPECT_EQ(Draw2D.Width, 1);
+// A window stored smaller than the tool band opens as small as it may be:
+// every tool button whole inside it, the chart image in the width left.
+TEST_F(MainFormTest, TheSmallestWindowKeepsTheToolBandWhole) {
+    for (const char* stored : {"10 10 100 80", "10 10 300 200", "10 10 1 1"}) {
+        SCOPED_TRACE(stored);
+        InitChartUnit();
+        TMainForm& f = Create(stored);
+        ASSERT_TRUE(Show());
+        EXPECT_EQ(f.width(), f.minimumWidth());
+        EXPECT_GE(f.height(), f.minimumHeight());
+        const QRect window = f.rect();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 f.TitleImage, f.LogoButton, f.OpenButton, f.SaveButton, f.SaveAsButton,
+                 f.PrintButton, f.SettingsButton, f.ClipBdButton, f.HelpButton}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const QRect at(w->mapTo(&f, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(window.contains(at)) << at.x() << " " << at.width();
+            EXPECT_EQ(f.childAt(at.center()), w);
+        }
+        // The chart keeps a picture of its own.
+        EXPECT_GT(f.GraphCanvas->ClientWidth(), 0);
+        EXPECT_EQ(Draw2D.Width, f.GraphCanvas->ClientWidth());
+        form_.reset();
+    }
+}
+
+// Scrolls the left column until the whole of a part of it is in view.
+// (QScrollArea::ensureWidgetVisible shows only a grid's current cell.)
+void ScrollIntoView(TMainForm& f, QWidget* part) {
+    const QRect r(part->mapTo(f.ColumnBands, QPoint(0, 0)), part->size());
+    f.ColumnScroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1,
+                                  r.height() / 2 + 1);
+}
+
+// A left click where the part shows once scrolled into view, sent to what
+// the window has at that place.
+void ClickWhereShown(TMainForm& f, QWidget* part) {
+    ScrollIntoView(f, part);
+    QWidget* hit = f.childAt(part->mapTo(&f, part->rect().center()));
+    ASSERT_TRUE(hit);
+    QTest::mouseClick(hit, Qt::LeftButton);
+}
+
+// A window too short for the open sections: the left column scrolls, and
+// every header, the last part of every open body and every view button can
+// be scrolled into view and clicked where it then shows.
+TEST_F(MainFormTest, TheLeftColumnScrollsToEveryHeaderBodyAndButton) {
+    struct Case {
+        const char* name;
+        const char* window;
+        void (*open)(TMainForm& f);
+    };
+    const Case cases[] = {
+        {"StartSizeComfortOpen", "10 10 600 450", [](TMainForm& f) { f.ButtonComfortClick(); }},
+        {"StartSizeClimateAndGraphOpen", "10 10 600 450",
+         [](TMainForm& f) { f.ButtonClimateClick(); }},
+        {"SmallWindow", "10 10 400 300", [](TMainForm&) {}},
+        {"SmallWindowComfortAndGraphOpen", "10 10 400 300",
+         [](TMainForm& f) {
+             ClearHeldKeysForTest();
+             f.ButtonComfortClick();
+             f.ButtonGraphClick(); // opening the grid closes HUMAN COMFORT in a short window
+             f.ButtonComfortClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitChartUnit();
+        TMainForm& f = Create(c.window);
+        ASSERT_TRUE(Show());
+        c.open(f);
+        QApplication::processEvents();
+        QWidget* view = f.ColumnScroll->viewport();
+        ASSERT_GT(f.ColumnBands->height(), view->height()) << "the column is not taller";
+
+        std::vector<QWidget*> parts{f.ButtonComfort, f.ButtonClimate, f.ButtonGraph};
+        for (QWidget* body :
+             {static_cast<QWidget*>(f.TrackBarRadiant), static_cast<QWidget*>(f.ButtonRecalc),
+              static_cast<QWidget*>(f.DisplayGrid)})
+            if (body->isVisible()) parts.push_back(body);
+        for (QWidget* b : {f.ZoomInButton, f.FitButton, f.ZoomOutButton, f.SetupButton})
+            parts.push_back(b);
+        // Each section shows open exactly when its body is there to be seen.
+        EXPECT_EQ(!MainForm->IsSectionClosed(f.PanelHuman), f.TrackBarRadiant->isVisible());
+        EXPECT_EQ(!MainForm->IsSectionClosed(f.PanelGraph), f.DisplayGrid->isVisible());
+
+        for (QWidget* w : parts) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            ScrollIntoView(f, w);
+            const QRect shown(w->mapTo(view, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(view->rect().contains(shown))
+                << shown.y() << " + " << shown.height() << " in " << view->height();
+            // What the window has at that place on the screen is the part.
+            const QPoint centre = w->mapTo(&f, w->rect().center());
+            QWidget* hit = f.childAt(centre);
+            ASSERT_TRUE(hit == w || w->isAncestorOf(hit))
+                << (hit ? hit->objectName().toStdString() : "");
+        }
+        // The keyboard moving into a part out of view scrolls the column to it.
+        ScrollIntoView(f, f.ZoomInButton);
+        QWidget* first = f.TrackBarClothing->isVisible()
+                             ? static_cast<QWidget*>(f.TrackBarClothing)
+                             : static_cast<QWidget*>(f.ComboBoxClimateDisplay);
+        if (first->isVisible()) {
+            first->setFocus(Qt::TabFocusReason);
+            const QRect shown(first->mapTo(view, QPoint(0, 0)), first->size());
+            EXPECT_TRUE(view->rect().contains(shown)) << shown.y() << " in " << view->height();
+        }
+
+        // Clicked where they then show, the view buttons and the headers act
+        // (the settings button opens a modal dialog; reachable is enough).
+        const float fitted = Draw2D.Scale.x;
+        ClickWhereShown(f, f.ZoomInButton);
+        EXPECT_FLOAT_EQ(Draw2D.Scale.x, fitted * 1.1f);
+        ClickWhereShown(f, f.FitButton);
+        EXPECT_FLOAT_EQ(Draw2D.Scale.x, fitted);
+        for (QFrame* panel : {f.PanelClimate, f.PanelGraph}) {
+            const bool closed = MainForm->IsSectionClosed(panel);
+            ClickWhereShown(f, panel == f.PanelClimate ? static_cast<QWidget*>(f.ButtonClimate)
+                                                       : static_cast<QWidget*>(f.ButtonGraph));
+            EXPECT_NE(MainForm->IsSectionClosed(panel), closed)
+                << panel->objectName().toStdString();
+        }
+        form_.reset();
+    }
+}
+
+// The column scrolls only where it has to: at the start size with the start
+// sections it keeps its width and shows no scroll bar.
+TEST_F(MainFormTest, TheLeftColumnScrollsOnlyWhenTallerThanTheWindow) {
+    TMainForm& f = Create("10 10 600 450");
+    ASSERT_TRUE(Show());
+    EXPECT_EQ(f.ControlBar2->width(), 128);
+    EXPECT_FALSE(f.ColumnScroll->verticalScrollBar()->isVisible());
+    const int image = f.GraphCanvas->ClientWidth();
+
+    CountRedraws();
+    f.ButtonComfortClick();
+    EXPECT_TRUE(f.ColumnScroll->verticalScrollBar()->isVisible());
+    const int bar = f.ColumnScroll->verticalScrollBar()->width();
+    EXPECT_EQ(f.ControlBar2->width(), 128 + bar);
+    // The chart takes the narrower room at once, drawn to fit it.
+    EXPECT_EQ(f.GraphCanvas->ClientWidth(), image - bar);
+    EXPECT_EQ(Draw2D.Width, image - bar);
+    EXPECT_GT(Redraws(), 0);
+
+    f.ButtonComfortClick();
+    EXPECT_FALSE(f.ColumnScroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(f.ControlBar2->width(), 128);
+    EXPECT_EQ(f.GraphCanvas->ClientWidth(), image);
 }
 
 TEST_F(MainFormTest, StoredBoundsAreRestoredAndClosingStoresThem) {
@@ -200,9 +349,9 @@ TEST_F(MainFormTest, ResizingFitsTheChartToTheNewImage) {
     EXPECT_FLOAT_EQ(Draw2D.Scale.y, zoomed.y);
 }
 
-// A window narrower than the tool band clips the band at its right edge; the
-// buttons keep their size, so no caption is cut short.
-TEST_F(MainFormTest, ANarrowWindowClipsTheToolBandRatherThanItsCaptions) {
+// A window stored narrower than the tool band: the buttons keep their size,
+// so no caption is cut short.
+TEST_F(MainFormTest, ANarrowWindowKeepsTheToolButtonsAtTheirSizes) {
     TMainForm& f = Create("10 10 400 300");
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -262,6 +411,55 @@ TEST_F(MainFormTest, LeftDragMovesTheCursorAndLeavesNoTrail) {
     // Everything drawn in XOR during the drag has been taken away again.
     const QImage dragged = Bitmap();
     EXPECT_TRUE(dragged == FreshRedraw());
+}
+
+// A cursor drag with a full picture drawn in its middle, or away from a node
+// whose number the full picture drew over the cursor: the chart left behind
+// is the one a full picture of the same state draws.
+TEST_F(MainFormTest, ACursorDragLeavesTheChartOfAFullPicture) {
+    struct Case {
+        const char* name;
+        bool nodeAtTheCursor;         // added with the Insert key before the drag
+        void (*midway)(TMainForm& f); // draws a full picture, or nullptr
+    };
+    const Case cases[] = {
+        {"WindowResized", false, [](TMainForm& f) { f.resize(f.width() + 40, f.height() + 30); }},
+        {"KeyReleasedWhileNodesExist", true,
+         [](TMainForm& f) { QTest::keyClick(f.HiddenText, Qt::Key_F5); }},
+        {"AwayFromTheInsertedNode", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitChartUnit();
+        TMainForm& f = CreateShown();
+        ASSERT_EQ(f.focusWidget(), f.HiddenText);
+        if (c.nodeAtTheCursor) Key(Qt::Key_Insert);
+        ASSERT_EQ(Chart.Nodes.Count, c.nodeAtTheCursor ? 1 : 0);
+        QApplication::processEvents();
+
+        QPoint at = DeviceOf(Chart.CursorPoint);
+        QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(Chart.DragMode, 1);
+        QTest::mouseMove(Image(), at + QPoint(20, -12));
+        if (c.midway) {
+            CountRedraws();
+            c.midway(f);
+            QApplication::processEvents();
+            EXPECT_GT(Redraws(), 0);
+        }
+        at = DeviceOf(Chart.CursorPoint);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(Image(), at + QPoint(9 * step, -6 * step));
+        if (c.midway) {
+            // The steps after the full picture erased exactly what it drew.
+            const QImage dragged = Bitmap();
+            EXPECT_TRUE(dragged == FreshRedraw()) << "while dragging";
+        }
+        QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, at + QPoint(27, -18));
+        const QImage released = Bitmap();
+        EXPECT_TRUE(released == FreshRedraw()) << "after the release";
+        form_.reset();
+    }
 }
 
 TEST_F(MainFormTest, RightDragMovesTheViewAndOpensNoMenu) {

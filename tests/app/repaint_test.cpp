@@ -1,7 +1,7 @@
 // What the window shows and how much of it is painted again: the start-up
-// picture is drawn once into a bitmap made once, and a drag or a key move
-// repaints only the part of the image it changed, while the screen keeps
-// showing exactly the bitmap.
+// picture is drawn once into a bitmap made once, and the steps of a drag or a
+// key move repaint only the part of the image they changed, while the screen
+// keeps showing exactly the bitmap.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +44,8 @@ TEST_F(RestoredWindowTest, StartUpDrawsOnePictureIntoOneBitmap) {
 struct MoveCase {
     const char* name;
     void (*move)(TMainForm& f, QWidget* image, QPoint cursor);
+    // The release of a drag, after the moves: it draws the whole picture.
+    void (*release)(QWidget* image, QPoint cursor);
 };
 
 std::ostream& operator<<(std::ostream& os, const MoveCase& c) {
@@ -71,6 +73,11 @@ TEST_P(SmallRepaints, LeaveTheScreenEqualToTheBitmap) {
     const QImage moved = Bitmap();
     Draw2D.Redraw(1);
     EXPECT_TRUE(Same(moved, Bitmap()));
+    if (GetParam().release) {
+        GetParam().release(Image(), QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+        QApplication::processEvents();
+        EXPECT_TRUE(Same(Screen(), Bitmap())) << "after the release";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                         cursor + QPoint(7 * step, -4 * step));
                                        QApplication::processEvents();
                                    }
+                               },
+                               [](QWidget* image, QPoint cursor) {
                                    QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier,
                                                        cursor + QPoint(42, -24));
                                }},
@@ -93,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        QTest::keyClick(f.focusWidget(), k);
                                        QApplication::processEvents();
                                    }
-                               }}),
+                               },
+                               nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestoredWindowTest, AFullRedrawIsOnTheScreenWhenItReturns) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -95,5 +96,14 @@ int main(int argc, char** argv) {
     form.ComboBoxClimateDisplayChange();
     form.ButtonComfortClick();
     Save(form, folder, "11-climate-hourly-over-comfort");
+
+    // The start size with HUMAN COMFORT open: the column scrolls, first at
+    // its top, then at its bottom; and the smallest window.
+    form.resize(600, 450);
+    Save(form, folder, "12-comfort-open-column-top");
+    form.ColumnScroll->ensureWidgetVisible(form.SetupButton);
+    Save(form, folder, "13-comfort-open-column-bottom");
+    form.resize(1, 1);
+    Save(form, folder, "14-smallest-window");
     return 0;
 }

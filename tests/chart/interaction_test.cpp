@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -149,16 +150,21 @@ TEST_P(Dragging, LeavesTheBitmapOfAFreshRedraw) {
         Chart.DragTo(static_cast<int>(p.x), static_cast<int>(p.y));
     }
     EXPECT_GT(DifferingPixels(start, Snapshot()), 0);
+    const std::size_t relativeFills = host.RelativeCalls.size();
+    // The drag steps drew what a full picture of the dragged state draws.
+    EXPECT_EQ(PixelsDifferingFromAFreshRedraw(), 0);
+    const int redrawsAtTheRelease = redraws;
     Chart.MouseUp();
 
-    EXPECT_EQ(redraws, redrawsBefore); // no overlay, no nodes: no full redraw
+    EXPECT_EQ(redraws, redrawsAtTheRelease + 1);
+    EXPECT_EQ(redrawsAtTheRelease, redrawsBefore + 1); // none during the drag but the test's
     EXPECT_NEAR(Chart.CursorPoint.x, c.cursorAfter.x, 1e-4);
     EXPECT_NEAR(Chart.CursorPoint.y, c.cursorAfter.y, 1e-4);
     EXPECT_NEAR(Chart.ArrowPoint.x, c.arrowAfter.x, 1e-4);
     EXPECT_NEAR(Chart.ArrowPoint.y, c.arrowAfter.y, 1e-4);
     EXPECT_NE(ReadoutText(), startText);
     if (c.relative) {
-        EXPECT_EQ(host.RelativeCalls.size(), c.path.size());
+        EXPECT_EQ(relativeFills, c.path.size());
         EXPECT_TRUE(host.CursorCalls.empty());
     } else {
         ASSERT_FALSE(host.CursorCalls.empty());
@@ -180,6 +186,97 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"CursorJump", 0, {40, 5}, {{41, 6}}, {41, 6}, {15, 5}},
         DragCase{"ArrowInRelativeMode", 1, {15, 5}, {{16, 6}, {18, 8}}, {25, 10}, {18, 8}},
         DragCase{"CursorInRelativeMode", 1, {25, 10}, {{22, 11}, {21, 9}}, {21, 9}, {15, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Drags that used to leave pixels behind: a full picture drawn in the
+// middle of a cursor drag (a window resize, a key released while nodes
+// exist), and texts the full picture draws over the cursor (node numbers,
+// the title block), which the first XOR erase of the cursor flips.
+struct TrailCase {
+    const char* name;
+    void (*setUp)();
+    FloatPoint press;                      // world point pressed
+    std::vector<FloatPoint> before, after; // drag steps before and after a full picture
+    bool fullPictureBetween;
+};
+
+void PrintTo(const TrailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragTrails : public Interaction, public ::testing::WithParamInterface<TrailCase> {
+  protected:
+    void DragThrough(const std::vector<FloatPoint>& path) {
+        for (FloatPoint world : path) {
+            const FloatPoint p = PixelOf(world);
+            Chart.MouseMove(static_cast<int>(p.x), static_cast<int>(p.y));
+            Chart.DragTo(static_cast<int>(p.x), static_cast<int>(p.y));
+        }
+    }
+};
+
+TEST_P(DragTrails, LeaveNothingAFullPictureWouldNotDraw) {
+    const TrailCase& c = GetParam();
+    Chart.CursorPoint = FloatPoint(25, 10);
+    Chart.ArrowPoint = FloatPoint(15, 5);
+    c.setUp();
+    FreshPicture();
+
+    const FloatPoint press = PixelOf(c.press);
+    ASSERT_EQ(Chart.MouseDown(static_cast<int>(press.x), static_cast<int>(press.y), 1), 1);
+    DragThrough(c.before);
+    if (c.fullPictureBetween) {
+        Draw2D.Redraw(1);
+        DragThrough(c.after);
+        // Still dragging: the steps after the full picture erased exactly
+        // what it drew.
+        const QImage dragged = Snapshot();
+        EXPECT_EQ(DifferingPixels(dragged, FreshPicture()), 0);
+    }
+    Chart.MouseUp();
+    EXPECT_EQ(PixelsDifferingFromAFreshRedraw(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragTrails,
+    ::testing::Values(TrailCase{"AFullPictureInTheMiddleOfACursorDrag",
+                                [] {},
+                                {25, 10},
+                                {{27, 11}},
+                                {{29, 12}, {31, 13}},
+                                true},
+                      TrailCase{"AFullPictureInTheMiddleOfAnArrowDrag",
+                                [] { Chart.RelativeMode = 1; },
+                                {15, 5},
+                                {{16, 6}},
+                                {{18, 7}, {19, 8}},
+                                true},
+                      TrailCase{"TheCursorAwayFromANodeInsertedAtIt",
+                                [] { Chart.KeyDown(VK_INSERT, 0); },
+                                {25, 10},
+                                {{27, 11}, {30, 13}},
+                                {},
+                                false},
+                      // The cursor (40, 20) at the pixel (60, 14), over "Psychrometric Chart".
+                      TrailCase{"TheCursorOutOfTheTitleBlock",
+                                [] {
+                                    Chart.CursorPoint = FloatPoint(40, 20);
+                                    Draw2D.Offset = FloatPoint(-340.0f, 186.0f);
+                                },
+                                {40, 20},
+                                {{38, 15}, {35, 12}},
+                                {},
+                                false},
+                      // The arrow's shaft runs across the number under the node at (20, 8).
+                      TrailCase{"TheArrowAcrossANodeNumber",
+                                [] {
+                                    Chart.RelativeMode = 1;
+                                    Chart.Nodes.AddAt(FloatPoint(20, 8));
+                                },
+                                {15, 5},
+                                {{12, 9}, {10, 12}},
+                                {},
+                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Interaction, ADragChangesTheReadoutAndTheGrid) {
@@ -257,10 +354,11 @@ TEST_P(MouseUpEnds, RedrawsWhereThePictureDependsOnTheDrag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MouseUpEnds,
-    ::testing::Values(MouseUpCase{"CursorDragWithoutOverlay", 0, 1, 0, 0, 0},
+    ::testing::Values(MouseUpCase{"CursorDragWithoutOverlay", 0, 1, 0, 1, 0},
+                      MouseUpCase{"ArrowDrag", 0, 2, 0, 1, 0},
                       MouseUpCase{"CursorDragUnderOverlay9", 9, 1, 0, 1, 0},
                       MouseUpCase{"CursorDragUnderOverlay8WithNodes", 8, 1, 1, 1, 3},
-                      MouseUpCase{"CursorDragUnderOverlay12", 12, 1, 0, 0, 0},
+                      MouseUpCase{"CursorDragUnderOverlay12", 12, 1, 0, 1, 0},
                       MouseUpCase{"NodeDrag", 0, 3, 1, 1, 3},
                       MouseUpCase{"NodeDragUnderOverlay3", 3, 3, 1, 1, 3},
                       MouseUpCase{"NothingDraggedWithNodes", 0, 0, 1, 0, 3},
