@@ -47,7 +47,8 @@ inline std::string WindowRefusal(const TMainForm& form, int w, int h) {
 // system answers a resize asynchronously, so each step waits for the image
 // to follow. Returns WindowRefusal for the window reached.
 inline std::string SizeImage(TMainForm& form, int w, int h) {
-    if (const QScreen* screen = form.screen(); screen && form.pos() != screen->geometry().topLeft()) {
+    if (const QScreen* screen = form.screen();
+        screen && form.pos() != screen->geometry().topLeft()) {
         const QPoint corner = screen->geometry().topLeft();
         form.move(corner);
         QElapsedTimer waited;
