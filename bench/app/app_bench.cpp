@@ -18,14 +18,16 @@ namespace {
 TMainForm* gForm = nullptr;
 
 // Sizes the window so that the chart image is exactly w x h pixels, and
-// draws the fitted default chart there.
-void ShowDefaultChartAt(int w, int h) {
-    SizeImage(*gForm, w, h);
+// draws the fitted default chart there. False, with the benchmark skipped,
+// when the window cannot have that size wholly on the screen.
+bool ShowDefaultChartAt(benchmark::State& state, int w, int h) {
+    if (!SizeImageOrSkip(state, *gForm, w, h)) return false;
     Chart.SetRanges(0.0f, 0.0f, 50.0f, 35.0f);
     Chart.Nodes.Count = 0;
     Chart.ApplyToView();
     Draw2D.Redraw(1);
     QApplication::processEvents();
+    return true;
 }
 
 void Redraws(benchmark::State& state, int w, int h) {
@@ -38,14 +40,14 @@ void Redraws(benchmark::State& state, int w, int h) {
 
 void BM_FullRedraw(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    ShowDefaultChartAt(w, h);
+    if (!ShowDefaultChartAt(state, w, h)) return;
     Redraws(state, w, h);
 }
 BENCHMARK(BM_FullRedraw)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // 24 nodes in a zigzag across the chart, drawn with 2-pixel XOR lines.
 void BM_FullRedrawWith24Nodes(benchmark::State& state) {
-    ShowDefaultChartAt(1920, 1080);
+    if (!ShowDefaultChartAt(state, 1920, 1080)) return;
     const int width = Chart.LineWidth;
     Chart.LineWidth = 2;
     for (int i = 0; i < NodeList::MaxNodes; ++i)
@@ -59,7 +61,7 @@ BENCHMARK(BM_FullRedrawWith24Nodes)->Unit(benchmark::kMillisecond);
 // Zoomed about the centre: 0 fitted, 1 by 200 clicks of the zoom-in button
 // (1.1 each), 2 by a factor of 1e30.
 void BM_ZoomedRedraw(benchmark::State& state) {
-    ShowDefaultChartAt(1920, 1080);
+    if (!ShowDefaultChartAt(state, 1920, 1080)) return;
     if (state.range(0) == 1)
         for (int i = 0; i < 200; ++i)
             Draw2D.ZoomBy(1.1f);
@@ -71,7 +73,7 @@ BENCHMARK(BM_ZoomedRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 
 void BM_CursorDragStep(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    ShowDefaultChartAt(w, h);
+    if (!ShowDefaultChartAt(state, w, h)) return;
     FloatPoint at;
     Draw2D.WorldToDevice(at, Chart.CursorPoint);
     const int x = static_cast<int>(at.x);
@@ -96,7 +98,7 @@ BENCHMARK(BM_CursorDragStep)->Args({1920, 1080})->Args({3840, 2160})->Unit(bench
 // One step of a right-button view drag (grid lines, outline, repaint) over
 // a dry-bulb range from the given minimum to 50 degrees C.
 void BM_ViewDragStep(benchmark::State& state) {
-    ShowDefaultChartAt(1920, 1080);
+    if (!ShowDefaultChartAt(state, 1920, 1080)) return;
     Chart.SetRanges(static_cast<float>(state.range(0)), 0.0f, 50.0f, 35.0f);
     Chart.ApplyToView();
     gForm->ProcessMouseDown(TMouseButton::Right, 0, 500, 500);

@@ -43,7 +43,9 @@ void BM_FullRedraw(benchmark::State& state) {
                                                    : display == Frequency ? 1
                                                                           : 2);
     gForm->ComboBoxClimateDisplayChange();
-    SizeImage(*gForm, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!SizeImageOrSkip(state, *gForm, static_cast<int>(state.range(0)),
+                         static_cast<int>(state.range(1))))
+        return;
     for (auto _ : state)
         Draw2D.Redraw(1);
     state.counters["width"] = gForm->GraphCanvas->ClientWidth();

@@ -31,7 +31,9 @@ void SetComfortDisplay(bool on) {
 // it), so that no vote of the last picture can be kept.
 void BM_FullRedraw(benchmark::State& state) {
     SetComfortDisplay(state.range(2) != 0);
-    SizeImage(*gForm, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!SizeImageOrSkip(state, *gForm, static_cast<int>(state.range(0)),
+                         static_cast<int>(state.range(1))))
+        return;
     const bool changing = state.range(2) == 2;
     int picture = 0;
     for (auto _ : state) {
@@ -53,7 +55,7 @@ BENCHMARK(BM_FullRedraw)
 // PMV and PPD), and the full redraw with the shading.
 void BM_VoteSliderStep(benchmark::State& state) {
     SetComfortDisplay(true);
-    SizeImage(*gForm, 1920, 1080);
+    if (!SizeImageOrSkip(state, *gForm, 1920, 1080)) return;
     gForm->CheckBoxClo->setChecked(true);
     int step = 0;
     for (auto _ : state) {

@@ -9,10 +9,21 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/main_form.h"
 #include "bench/app/image_size.h"
 #include "platform/application.h"
+
+// SizeImage for a benchmark: false, with the benchmark skipped and the reason
+// given, when the window cannot stand for the size asked for, so that no
+// figure is reported for a window that never had it.
+inline bool SizeImageOrSkip(benchmark::State& state, TMainForm& form, int w, int h) {
+    const std::string refused = SizeImage(form, w, h);
+    if (refused.empty()) return true;
+    state.SkipWithError(refused.c_str());
+    return false;
+}
 
 // How a benchmark's window is made beyond the defaults.
 struct BenchmarkWindow {

@@ -25,13 +25,6 @@ foreach(file
   endif()
 endforeach()
 
-# The menu entry starts the program by name and shows its icon.
-file(STRINGS "${PREFIX}/share/applications/hygrodesk.desktop" entry)
-foreach(line "Type=Application" "Exec=hygrodesk" "Icon=hygrodesk" "Terminal=false")
-  if(NOT line IN_LIST entry)
-    string(APPEND failures "desktop entry lacks ${line}\n")
-  endif()
-endforeach()
 find_program(VALIDATE desktop-file-validate)
 if(VALIDATE)
   execute_process(COMMAND ${VALIDATE} "${PREFIX}/share/applications/hygrodesk.desktop"
@@ -40,6 +33,67 @@ if(VALIDATE)
     string(APPEND failures "desktop-file-validate: ${said}\n")
   endif()
 endif()
+
+# The menu entry starts the program by name and shows its icon.
+file(STRINGS "${PREFIX}/share/applications/hygrodesk.desktop" entry)
+foreach(line "Type=Application" "Icon=hygrodesk" "Terminal=false")
+  if(NOT line IN_LIST entry)
+    string(APPEND failures "desktop entry lacks ${line}\n")
+  endif()
+endforeach()
+
+# The menu starts the installed program by its full path, whatever the
+# desktop session's PATH: one case per prefix, the Exec line it must give
+# written out as the desktop entry's quoting rules have it.
+set(cases
+  "plain"           "Exec=${PREFIX}/plain/bin/hygrodesk"
+  "with space"      "Exec=\"${PREFIX}/with space/bin/hygrodesk\""
+  "100%"            "Exec=${PREFIX}/100%%/bin/hygrodesk"
+  "it's $HOME"      "Exec=\"${PREFIX}/it's \\\\$HOME/bin/hygrodesk\"")
+# A staged install (DESTDIR) puts the files elsewhere, but the entry still
+# names the place the program is going to.
+list(APPEND cases "staged" "Exec=/opt/hygrodesk/bin/hygrodesk")
+
+set(check "${PREFIX}/entries")
+while(cases)
+  list(POP_FRONT cases name expected)
+  if(name STREQUAL "staged")
+    set(prefix "/opt/hygrodesk")
+    set(stage "${check}/stage")
+    set(env ${CMAKE_COMMAND} -E env "DESTDIR=${stage}")
+  else()
+    set(prefix "${PREFIX}/${name}")
+    set(stage "")
+    set(env "")
+  endif()
+  execute_process(COMMAND ${env} ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  set(installed "${stage}${prefix}/share/applications/hygrodesk.desktop")
+  if(NOT result EQUAL 0 OR NOT EXISTS "${installed}")
+    string(APPEND failures "install into \"${name}\" failed: ${errors}\n")
+    continue()
+  endif()
+  if(NOT EXISTS "${stage}${prefix}/bin/hygrodesk")
+    string(APPEND failures "install into \"${name}\": no bin/hygrodesk\n")
+  endif()
+  file(STRINGS "${installed}" lines REGEX "^Exec=")
+  if(NOT lines STREQUAL expected)
+    string(APPEND failures "install into \"${name}\": ${lines}, expected ${expected}\n")
+  endif()
+  if(VALIDATE)
+    execute_process(COMMAND ${VALIDATE} "${installed}"
+                    RESULT_VARIABLE valid OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT valid EQUAL 0)
+      string(APPEND failures "desktop-file-validate (\"${name}\"): ${said}\n")
+    endif()
+  endif()
+  # A staged install wrote only below the stage, never to the prefix itself.
+  if(stage)
+    file(REMOVE_RECURSE "${stage}")
+  else()
+    file(REMOVE_RECURSE "${prefix}")
+  endif()
+endwhile()
 
 file(REMOVE_RECURSE "${PREFIX}")
 if(failures)
