@@ -99,9 +99,12 @@ TGraphForm::TGraphForm(QWidget* owner) : QDialog(owner) {
     // The box keeps its right edge and grows to the left, into the room its
     // label leaves, as far as its longest unit needs in this font: the
     // units must read whole.
+    // The policy is asked for the width once and put back: left on, it lets
+    // the box resize itself later, at a moment that depends on the event loop.
     UnitsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const QRect units = UnitsCombo->geometry();
     const int unitsWidth = std::max(units.width(), UnitsCombo->sizeHint().width());
+    UnitsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     UnitsCombo->setGeometry(units.right() + 1 - unitsWidth, units.top(), unitsWidth,
                             units.height());
     RowLabel(CursorGroup, "&Vertical Axis Units:", 19, UnitsCombo)
