@@ -306,6 +306,9 @@ class TMainForm : public QWidget, public ChartHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's controls (main_form_layout.cpp); the comfort and climate
+    // sections build theirs in comfort_section_layout.cpp and
+    // climate_section_layout.cpp.
     void BuildForm();
     void BuildToolBand(QWidget* parent);
     void BuildColumn(QWidget* parent);
