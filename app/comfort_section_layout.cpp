@@ -34,7 +34,7 @@ struct ComfortInputSpec {
 };
 
 // One comfort input: check box, caption, value text, slider, key text.
-struct ComfortInput {
+struct ComfortInputControls {
     QCheckBox* Check;
     QLabel* Caption;
     QLabel* Value;
@@ -42,9 +42,9 @@ struct ComfortInput {
     QLabel* Key;
 };
 
-ComfortInput InputPanel(QFrame* panel, const ComfortInputSpec& spec) {
+ComfortInputControls InputPanel(QFrame* panel, const ComfortInputSpec& spec) {
     const int x = BandIndent;
-    ComfortInput in{};
+    ComfortInputControls in{};
     in.Check = Named(new QCheckBox(panel), spec.CheckName);
     in.Check->setGeometry(x + 1, 1, 14, 13);
     SetTag(in.Check, spec.CheckTag);
@@ -82,21 +82,21 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelComfort);
 
     PanelClothing = SubPanel(PanelHuman, "PanelClothing", 53, "Clothing Level (Clo)");
-    ComfortInput clo = InputPanel(PanelClothing, {.CheckName = "CheckBoxClo",
-                                                  .CheckTag = 1,
-                                                  .Caption = "Clothing:",
-                                                  .ValueName = "LabelClothingValue",
-                                                  .Value = "1.0",
-                                                  .SliderName = "TrackBarClothing",
-                                                  .Min = 0,
-                                                  .Max = 30,
-                                                  .Position = 10,
-                                                  .Line = 1,
-                                                  .Page = 5,
-                                                  .Ticks = 2,
-                                                  .SliderTop = 13,
-                                                  .KeyName = "LabelClothingKey",
-                                                  .Key = "Light business suit"});
+    ComfortInputControls clo = InputPanel(PanelClothing, {.CheckName = "CheckBoxClo",
+                                                          .CheckTag = 1,
+                                                          .Caption = "Clothing:",
+                                                          .ValueName = "LabelClothingValue",
+                                                          .Value = "1.0",
+                                                          .SliderName = "TrackBarClothing",
+                                                          .Min = 0,
+                                                          .Max = 30,
+                                                          .Position = 10,
+                                                          .Line = 1,
+                                                          .Page = 5,
+                                                          .Ticks = 2,
+                                                          .SliderTop = 13,
+                                                          .KeyName = "LabelClothingKey",
+                                                          .Key = "Light business suit"});
     CheckBoxClo = clo.Check;
     LabelClothingValue = clo.Value;
     TrackBarClothing = clo.Slider;
@@ -104,21 +104,21 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelClothing);
 
     PanelActivity = SubPanel(PanelHuman, "PanelActivity", 53, nullptr);
-    ComfortInput met = InputPanel(PanelActivity, {.CheckName = "CheckBoxMet",
-                                                  .CheckTag = 2,
-                                                  .Caption = "Activity Rate:",
-                                                  .ValueName = "LabelActivityValue",
-                                                  .Value = "1.5",
-                                                  .SliderName = "TrackBarActivity",
-                                                  .Min = 0,
-                                                  .Max = 40,
-                                                  .Position = 15,
-                                                  .Line = 1,
-                                                  .Page = 5,
-                                                  .Ticks = 2,
-                                                  .SliderTop = 13,
-                                                  .KeyName = "LabelActivityKey",
-                                                  .Key = "Standing"});
+    ComfortInputControls met = InputPanel(PanelActivity, {.CheckName = "CheckBoxMet",
+                                                          .CheckTag = 2,
+                                                          .Caption = "Activity Rate:",
+                                                          .ValueName = "LabelActivityValue",
+                                                          .Value = "1.5",
+                                                          .SliderName = "TrackBarActivity",
+                                                          .Min = 0,
+                                                          .Max = 40,
+                                                          .Position = 15,
+                                                          .Line = 1,
+                                                          .Page = 5,
+                                                          .Ticks = 2,
+                                                          .SliderTop = 13,
+                                                          .KeyName = "LabelActivityKey",
+                                                          .Key = "Standing"});
     CheckBoxMet = met.Check;
     LabelActivityValue = met.Value;
     TrackBarActivity = met.Slider;
@@ -128,21 +128,21 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelActivity);
 
     PanelAir = SubPanel(PanelHuman, "PanelAir", 53, "Mean Wind Velocity");
-    ComfortInput vel = InputPanel(PanelAir, {.CheckName = "CheckBoxVel",
-                                             .CheckTag = 3,
-                                             .Caption = "Air Speed:",
-                                             .ValueName = "LabelAirValue",
-                                             .Value = "0.5m/s",
-                                             .SliderName = "TrackBarAir",
-                                             .Min = 0,
-                                             .Max = 25,
-                                             .Position = 5,
-                                             .Line = 1,
-                                             .Page = 4,
-                                             .Ticks = 2,
-                                             .SliderTop = 13,
-                                             .KeyName = "LabelAirKey",
-                                             .Key = "Pleasant breeze"});
+    ComfortInputControls vel = InputPanel(PanelAir, {.CheckName = "CheckBoxVel",
+                                                     .CheckTag = 3,
+                                                     .Caption = "Air Speed:",
+                                                     .ValueName = "LabelAirValue",
+                                                     .Value = "0.5m/s",
+                                                     .SliderName = "TrackBarAir",
+                                                     .Min = 0,
+                                                     .Max = 25,
+                                                     .Position = 5,
+                                                     .Line = 1,
+                                                     .Page = 4,
+                                                     .Ticks = 2,
+                                                     .SliderTop = 13,
+                                                     .KeyName = "LabelAirKey",
+                                                     .Key = "Pleasant breeze"});
     CheckBoxVel = vel.Check;
     LabelAirValue = vel.Value;
     TrackBarAir = vel.Slider;
@@ -150,19 +150,19 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     v->addWidget(PanelAir);
 
     PanelRadiant = SubPanel(PanelHuman, "PanelRadiant", 46, "Mean Radiant Temperature");
-    ComfortInput mrt = InputPanel(PanelRadiant, {.CheckName = "CheckBoxMrt",
-                                                 .CheckTag = 4,
-                                                 .Caption = "Radiant Tmp:",
-                                                 .ValueName = "LabelRadiantValue",
-                                                 .Value = "25\260C", // "25°C"
-                                                 .SliderName = "TrackBarRadiant",
-                                                 .Min = -300,
-                                                 .Max = 700,
-                                                 .Position = 250,
-                                                 .Line = 10,
-                                                 .Page = 50,
-                                                 .Ticks = 50,
-                                                 .SliderTop = 16});
+    ComfortInputControls mrt = InputPanel(PanelRadiant, {.CheckName = "CheckBoxMrt",
+                                                         .CheckTag = 4,
+                                                         .Caption = "Radiant Tmp:",
+                                                         .ValueName = "LabelRadiantValue",
+                                                         .Value = "25\260C", // "25°C"
+                                                         .SliderName = "TrackBarRadiant",
+                                                         .Min = -300,
+                                                         .Max = 700,
+                                                         .Position = 250,
+                                                         .Line = 10,
+                                                         .Page = 50,
+                                                         .Ticks = 50,
+                                                         .SliderTop = 16});
     CheckBoxMrt = mrt.Check;
     LabelRadiantValue = mrt.Value;
     TrackBarRadiant = mrt.Slider;
