@@ -62,7 +62,7 @@ void TMainForm::ButtonClimateClick() {
             part->hide();
     } else {
         // The selector keeps its choice for the next opening.
-        Chart.ClimateDisplay = 0;
+        Chart.ClimateDisplay = ClimateDisplays::None;
         ButtonClimate->SetCaptionColor(clWhite);
         PanelSubClimate->hide();
     }
@@ -84,7 +84,8 @@ void TMainForm::ButtonClimateLoadClick() {
     if (!LoadWeatherFile(CurrentClimate, chosen.Path.c_str())) return;
     climateLoaded_ = true;
 
-    if (Chart.ClimateDisplay < 1) Chart.ClimateDisplay = 1;
+    if (Chart.ClimateDisplay < ClimateDisplays::FrequencyData)
+        Chart.ClimateDisplay = ClimateDisplays::FrequencyData;
     // The day-range group keeps its visibility: this runs no change handler.
     ComboBoxClimateDisplay->setCurrentIndex(Chart.ClimateDisplay);
     AnalyseClimate(CurrentClimate);
@@ -94,7 +95,7 @@ void TMainForm::ButtonClimateLoadClick() {
 void TMainForm::ComboBoxClimateDisplayChange() {
     Chart.ClimateDisplay = ComboBoxClimateDisplay->currentIndex();
     // The monthly displays always cover the whole year.
-    const bool dayRange = Chart.ClimateDisplay < 3;
+    const bool dayRange = ClimateDisplays::UsesDayRange(Chart.ClimateDisplay);
     for (QWidget* w : {static_cast<QWidget*>(EditFrom), static_cast<QWidget*>(SpinButtonFrom),
                        static_cast<QWidget*>(ComboBoxFrom), static_cast<QWidget*>(EditTo),
                        static_cast<QWidget*>(SpinButtonTo), static_cast<QWidget*>(ComboBoxTo),

@@ -26,8 +26,16 @@ constexpr int CellSize = 80;
 // humidity, specific volume, enthalpy, vapour pressure, dew point and
 // condensation, wet bulb.
 int OverlayOfRow(int row) {
-    static const int overlays[9] = {0, 1, 4, 3, 6, 7, 5, 9, 2};
-    return row >= 1 && row <= 8 ? overlays[row] : 0;
+    static const int overlays[9] = {Overlays::None,
+                                    Overlays::DryBulbLines,
+                                    Overlays::RelativeHumidityCurves,
+                                    Overlays::AbsoluteHumidityLines,
+                                    Overlays::SpecificVolumeLines,
+                                    Overlays::EnthalpyLines,
+                                    Overlays::VapourPressureLines,
+                                    Overlays::DewPointAndCondensation,
+                                    Overlays::WetBulbLines};
+    return row >= 1 && row <= 8 ? overlays[row] : Overlays::None;
 }
 
 void Fill(StringGrid* grid, int row, const char* format, double value) {
@@ -146,7 +154,7 @@ void TMainForm::DisplayGridKeyDown(int key, int) {
     default: break;
     }
     // clang-format on
-    Chart.DragMode = 1;
+    Chart.DragMode = DragModes::Cursor;
     Chart.DragToPoint(FloatPoint(x, y));
     Draw2D.Redraw(1);
 }

@@ -38,7 +38,7 @@ void PsychChartClass::ApplyToView() {
     // Text units: nothing on the left, room for the moisture labels on the
     // right, half a line above, the temperature labels below.
     Draw2D.SetMargins(0.0f, 1.5f, 0.5f, 1.1f);
-    Draw2D.ViewCommand(-99, 0);
+    Draw2D.ViewCommand(ViewCommands::Fit, 0);
 }
 
 double PsychChartClass::GetPressure() const {

@@ -70,11 +70,11 @@ void PsychChartClass::Draw() {
 
     // Shading under the lines: frequency shading replaces the comfort
     // shading; points and loops go over either.
-    if (ClimateDisplay == 1)
+    if (ClimateDisplay == ClimateDisplays::FrequencyData)
         DrawClimate();
     else if (ShowComfort)
         DrawComfortShading();
-    if (ClimateDisplay > 1) DrawClimate();
+    if (ClimateDisplay >= ClimateDisplays::HourlyPoints) DrawClimate();
 
     DrawDryBulbLines(1, 0);
     DrawRHLines(0);
@@ -89,7 +89,7 @@ void PsychChartClass::Draw() {
     DrawVolumeLines(0);
 
     Highlight = HighlightRequest;
-    if (Highlight != 0) DrawHighlight(Highlight, 1);
+    if (Highlight != Overlays::None) DrawHighlight(Highlight, 1);
 
     // Last of the chart itself, over everything else, in XOR on screen; a
     // cursor being dragged as the drag steps draw it, for the next step's
@@ -114,7 +114,7 @@ void PsychChartClass::Draw() {
                     "C",
                     ComfortData.Clo, ComfortData.Met, ComfortData.Vel, TruncToInt(ComfortData.Mrt));
         title.Line(text);
-    } else if (ClimateDisplay != 0) {
+    } else if (ClimateDisplay != ClimateDisplays::None) {
         title.SetFont(14, true);
         std::snprintf(text, sizeof text, "Climate: %s", Host().ClimateDisplayTitle().c_str());
         title.Line(text);
@@ -128,7 +128,7 @@ void PsychChartClass::Draw() {
         } else {
             title.Line("[No climate data currently loaded]");
         }
-        if (ClimateDisplay < 3) {
+        if (ClimateDisplays::UsesDayRange(ClimateDisplay)) {
             // The chart counts days from 0, the date object from 1.
             std::snprintf(text, sizeof text, "Range: %s to ", DateInfo.FormatDate(FromDay + 1, 0));
             const std::size_t used = std::strlen(text);

@@ -118,7 +118,7 @@ void PsychChartClass::DrawClimate() {
     if (FreqRows <= 0 || FreqGrid == nullptr) return;
     if (!(FreqMax > 0.0f)) FreqMax = 1.0f;
 
-    if (ClimateDisplay == 1) {
+    if (ClimateDisplay == ClimateDisplays::FrequencyData) {
         for (int i = 0; i < FreqRows; ++i) {
             // Humidities of a row are taken at its lower dry bulb.
             const float x0 = TempMin + static_cast<float>(i);
@@ -139,7 +139,7 @@ void PsychChartClass::DrawClimate() {
                 }
             }
         }
-    } else if (ClimateDisplay == 2) {
+    } else if (ClimateDisplay == ClimateDisplays::HourlyPoints) {
         // Over the comfort shading the points are black, to be seen on it.
         Draw2D.SetPen(ShowComfort ? clBlack : PointGreen, psSolid, 1);
         // The range includes both ends and runs on past day 364 into January;
@@ -160,12 +160,15 @@ void PsychChartClass::DrawClimate() {
             Draw2D.Crosses(hours, ClimateHours, CrossHalf);
             ++day;
         }
-    } else if (ClimateDisplay == 3 || ClimateDisplay == 4) {
+    } else if (ClimateDisplay == ClimateDisplays::MonthlyMaxima ||
+               ClimateDisplay == ClimateDisplays::MonthlyMinima) {
         // "Avg. Monthly Max" averages the days' highest values; its
         // counterpart "Avg. Monthly Min" the days' lowest dry bulb and lowest
         // moisture content, each found on its own over the day's 24 hours.
-        const MonthlyPoints months = AverageMonthlyExtremes(
-            CurrentClimate, ClimateDisplay == 3 ? DailyExtreme::Highest : DailyExtreme::Lowest);
+        const MonthlyPoints months =
+            AverageMonthlyExtremes(CurrentClimate, ClimateDisplay == ClimateDisplays::MonthlyMaxima
+                                                       ? DailyExtreme::Highest
+                                                       : DailyExtreme::Lowest);
         if (ShowComfort)
             Draw2D.SetPen(clBlack, psSolid, 1);
         else

@@ -157,31 +157,31 @@ int PsychChartClass::SetHighlight(int type) {
     HighlightRequest = type;
     // Leaving one of the diagrams 8 to 13 draws the chart at once, whatever
     // the caller does next.
-    int redraw = Highlight > 7;
+    int redraw = Highlight >= Overlays::HeatingAndCooling;
     // A highlighted family must be the one the chart shows, so asking for
     // wet bulb or enthalpy, moisture or vapour pressure switches the chart
     // over, and the choice stays after the overlay is switched off.
-    if (type == 2 && ShowEnthalpy == 1) {
+    if (type == Overlays::WetBulbLines && ShowEnthalpy == 1) {
         ShowEnthalpy = 0;
         redraw = 1;
-    } else if (type == 3 && ShowVapourPressure == 1) {
+    } else if (type == Overlays::AbsoluteHumidityLines && ShowVapourPressure == 1) {
         ShowVapourPressure = 0;
         redraw = 1;
-    } else if (type == 5 && ShowVapourPressure == 0) {
+    } else if (type == Overlays::VapourPressureLines && ShowVapourPressure == 0) {
         ShowVapourPressure = 1;
         redraw = 1;
-    } else if (type == 7 && ShowEnthalpy == 0) {
+    } else if (type == Overlays::EnthalpyLines && ShowEnthalpy == 0) {
         ShowEnthalpy = 1;
         redraw = 1;
     }
     if (type == Highlight) {
         // The overlay shown, asked for again, goes off.
-        HighlightRequest = 0;
+        HighlightRequest = Overlays::None;
         redraw = 1;
     }
     // An overlay's explanation leaves with it; nothing else would take it
     // out of the status bar until the next press on the chart.
-    if (Highlight != 0 && HighlightRequest == 0) Host().SetStatusText("");
+    if (Highlight != Overlays::None && HighlightRequest == Overlays::None) Host().SetStatusText("");
     if (!redraw) return 1; // the caller's drawing takes the request
     Highlight = HighlightRequest;
     Draw2D.Redraw(1);
@@ -189,45 +189,45 @@ int PsychChartClass::SetHighlight(int type) {
 }
 
 void PsychChartClass::DrawHighlight(int type, int highlight) {
-    if (type < 1 || type > HighlightTypeCount) return;
+    if (!Overlays::IsKnown(type)) return;
     switch (type) {
-    case 1:
+    case Overlays::DryBulbLines:
         DrawDryBulbLines(0, highlight);
         break;
-    case 2:
+    case Overlays::WetBulbLines:
         DrawWetBulbLines(highlight);
         break;
-    case 3:
+    case Overlays::AbsoluteHumidityLines:
         DrawAHLines(0, highlight);
         break;
-    case 4:
+    case Overlays::RelativeHumidityCurves:
         DrawRHLines(highlight);
         break;
-    case 5:
+    case Overlays::VapourPressureLines:
         DrawVPLines(0, highlight);
         break;
-    case 6:
+    case Overlays::SpecificVolumeLines:
         DrawVolumeLines(highlight);
         break;
-    case 7:
+    case Overlays::EnthalpyLines:
         DrawEnthalpyLines(0, highlight);
         break;
-    case 8:
+    case Overlays::HeatingAndCooling:
         DrawHeatingAndCooling(*this);
         break;
-    case 9:
+    case Overlays::DewPointAndCondensation:
         DrawDewPoint(*this);
         break;
-    case 10:
+    case Overlays::AdiabaticProcesses:
         DrawAdiabatic(*this);
         break;
-    case 11:
+    case Overlays::MixingAirStreams:
         DrawMixing(*this);
         break;
-    case 12:
+    case Overlays::ClimateClassification:
         DrawClimateZones();
         break;
-    case 13:
+    case Overlays::CoolingStrategies:
         DrawCoolingStrategies();
         break;
     default:

@@ -20,5 +20,5 @@ const char* const HighlightTexts[HighlightTypeCount + 1] = {
 };
 
 const char* HighlightTextOf(int type) {
-    return (type >= 1 && type <= HighlightTypeCount) ? HighlightTexts[type] : "";
+    return Overlays::IsKnown(type) ? HighlightTexts[type] : "";
 }

@@ -100,15 +100,16 @@ void PsychChartClass::DrawCursor(int invert) {
 }
 
 float PsychChartClass::VerticalValueOf(const PsychroState& state, FloatPoint point) const {
-    if (VerticalUnits == 1) return point.y;
-    if (VerticalUnits == 2) return static_cast<float>(KPaPerGram * point.y);
+    if (VerticalUnits == VerticalUnit::MoistureContent) return point.y;
+    if (VerticalUnits == VerticalUnit::VapourPressure)
+        return static_cast<float>(KPaPerGram * point.y);
     return static_cast<float>(state.RelativeHumidityOf(point.x, point.y));
 }
 
 float PsychChartClass::MoistureFromVerticalValue(const PsychroState& state, float dryBulb,
                                                  float value) const {
-    if (VerticalUnits == 1) return value;
-    if (VerticalUnits == 2) return NearestFloat(value * GramsPerKPa);
+    if (VerticalUnits == VerticalUnit::MoistureContent) return value;
+    if (VerticalUnits == VerticalUnit::VapourPressure) return NearestFloat(value * GramsPerKPa);
     return static_cast<float>(state.MoistureFromRH(dryBulb, value));
 }
 
@@ -185,7 +186,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
         } else {
             Nodes.AddAt(CursorPoint);
             Nodes.Draw();
-            DragMode = 3;
+            DragMode = DragModes::CurrentNode;
         }
         return 0;
     case VK_DELETE:
@@ -198,7 +199,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
     case VK_LEFT:
     case VK_RIGHT: {
         const float dx = key == VK_LEFT ? -step : step;
-        if (VerticalUnits == 0) {
+        if (VerticalUnits == VerticalUnit::RelativeHumidity) {
             // Along the relative-humidity curve through the point.
             const double rh = CursorState.RelativeHumidityOf(p.x, p.y);
             p.x = p.x + dx;
@@ -211,10 +212,10 @@ int PsychChartClass::KeyDown(int key, int fine) {
     case VK_UP:
     case VK_DOWN: {
         const float dy = key == VK_DOWN ? -step : step;
-        if (VerticalUnits == 0) {
+        if (VerticalUnits == VerticalUnit::RelativeHumidity) {
             const double rh = CursorState.RelativeHumidityOf(p.x, p.y) + dy;
             p.y = static_cast<float>(CursorState.MoistureFromRH(p.x, rh));
-        } else if (VerticalUnits == 2) {
+        } else if (VerticalUnits == VerticalUnit::VapourPressure) {
             p.y = static_cast<float>((KPaPerGram * p.y + dy) * GramsPerKPa);
         } else {
             p.y = p.y + dy;
@@ -259,23 +260,23 @@ int PsychChartClass::MouseDown(int x, int y, int pick) {
     // The cursor before the arrow, the arrow before the nodes.
     if (DeviceDistance(x, y, CursorPoint) < PickRadius) {
         if (pick) PickCursor();
-        DragMode = 1;
+        DragMode = DragModes::Cursor;
         return 1;
     }
     if (RelativeMode && DeviceDistance(x, y, ArrowPoint) < PickRadius) {
-        DragMode = 2;
+        DragMode = DragModes::Arrow;
         return 1;
     }
     if (Nodes.HitTest(x, y) >= 0) {
-        DragMode = 3;
+        DragMode = DragModes::CurrentNode;
         return 1;
     }
     if (!pick) {
-        DragMode = 0;
+        DragMode = DragModes::None;
         return 0;
     }
     // Nothing under the pointer: the cursor jumps there and the drag goes on.
-    DragMode = 1;
+    DragMode = DragModes::Cursor;
     PickCursor();
     DragTo(x, y);
     return 1;
@@ -283,7 +284,7 @@ int PsychChartClass::MouseDown(int x, int y, int pick) {
 
 int PsychChartClass::MouseMove(int x, int y) {
     // An overlay's own text stays in the status bar while the pointer merely passes.
-    if (Highlight == 0 || DragMode != 0) ShowStatusAt(x, y);
+    if (Highlight == Overlays::None || DragMode != DragModes::None) ShowStatusAt(x, y);
     return 1;
 }
 
@@ -304,7 +305,7 @@ void PsychChartClass::ShowStatusAt(int x, int y) {
 }
 
 void PsychChartClass::DragTo(int x, int y) {
-    if (DragMode == 3) {
+    if (MovesNode()) {
         Nodes.MoveCurrentTo(x, y);
         return;
     }
@@ -314,14 +315,14 @@ void PsychChartClass::DragTo(int x, int y) {
 }
 
 void PsychChartClass::DragToPoint(FloatPoint point) {
-    if (DragMode == 3) {
+    if (MovesNode()) {
         Nodes.MoveCurrent(point);
         return;
     }
     DrawCursor(1);
-    if (DragMode == 1)
+    if (DragMode == DragModes::Cursor)
         CursorPoint = point;
-    else if (DragMode == 2)
+    else if (DragMode == DragModes::Arrow)
         ArrowPoint = point;
     // These pull the points back onto the chart, recompute the air states,
     // rebuild the readout and fill the data grid.
@@ -348,12 +349,13 @@ int PsychChartClass::MouseUp() {
     // with it. A moved cursor or arrow may have flipped text pixels (see the
     // top of this file). A node drag puts the node numbers at their new
     // places.
-    const bool overlayFollowsCursor = Highlight >= 8 && Highlight <= 11;
-    if (overlayFollowsCursor || DragMode == 1 || DragMode == 2 || DragMode == 3)
+    const bool overlayFollowsCursor = Overlays::IsCursorDiagram(Highlight);
+    if (overlayFollowsCursor || DragMode == DragModes::Cursor || DragMode == DragModes::Arrow ||
+        MovesNode())
         Draw2D.Redraw(1);
     else if (wasPicked)
         InvertCursorMarker(CursorPoint);
-    DragMode = Nodes.Count > 0 ? 3 : 0;
-    Host().SetStatusText(Highlight > 0 ? HighlightTextOf(Highlight) : "");
+    DragMode = Nodes.Count > 0 ? DragModes::CurrentNode : DragModes::None;
+    Host().SetStatusText(Highlight > Overlays::None ? HighlightTextOf(Highlight) : "");
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "chart/modes.h"
 #include "chart/node_list.h"
 #include "draw/geometry.h"
 #include "platform/color.h"
@@ -104,6 +105,9 @@ class PsychChartClass {
     int GetHighlight() const { return Highlight; }
     int GetVerticalUnits() const { return VerticalUnits; }
     void SetVerticalUnits(int units) { VerticalUnits = units; }
+    // The current node is what the left button moves: a press hit a node,
+    // or nodes exist since the last release.
+    bool MovesNode() const { return DragMode == DragModes::CurrentNode; }
 
     // Property-line families (line_families.cpp). labels asks for the
     // family's numbers and captions, highlight for the overlay's yellow pens.

@@ -38,11 +38,11 @@ void SetLine(PsychChartClass& chart, int line, const char* format, Values... val
     FormatShown(chart.TextLines[line], PsychChartClass::TextLineSize, format, values...);
 }
 
-// The node table, shown while nodes are worked on (DragMode 3). Returns false
+// The node table, shown while nodes are worked on (MovesNode). Returns false
 // when the cursor readout is to be built instead.
 bool BuildNodeTable(PsychChartClass& chart, const char* lineFormat) {
     NodeList& nodes = chart.Nodes;
-    if (chart.DragMode != 3 || nodes.Count < 1) return false;
+    if (!chart.MovesNode() || nodes.Count < 1) return false;
     const int count = std::min(nodes.Count, NodeList::MaxNodes);
     if (chart.ShowData) {
         SetLine(chart, 0, "DATA: DBT  RH  WBT  ENTHALPY");
