@@ -8,6 +8,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "app/main_form.h"
 #include "app/string_grid.h"
+#include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
 #include "platform/keys.h"
 #include "platform/settings_store.h"
@@ -140,6 +143,88 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"NotNumbers", {{"Cursor", "nan 5 inf 7"}, {"Pressure", "nan"}}},
         ShownCase{"NegativeZeros",
                   {{"Cursor", "-0.0 -0.0 -0.0 -0.0"}, {"Graph", "-0.0 50 -0.0 35"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stored pressure and a dry-bulb range up to 200 degrees C: the widest chart
+// each pressure allows. Air beyond the boiling point at the pressure has no
+// moisture content in the model (its saturation value is negative), so no
+// position of the cursor may show one.
+struct BoilingCase {
+    const char* name;
+    const char* pressure;
+    const char* graph;
+};
+
+void PrintTo(const BoilingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WidestChart : public StoredValues, public ::testing::WithParamInterface<BoilingCase> {};
+
+// The leading number of a grid cell or status field.
+double Leading(const std::string& text) {
+    return std::atof(text.c_str());
+}
+
+TEST_P(WidestChart, EveryCursorPositionShowsAirThatCanExist) {
+    const BoilingCase& c = GetParam();
+    TMainForm& f = Create({{"Pressure", c.pressure}, {"Graph", c.graph}});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    PsychroState air;
+    air.BarometricPressure = Chart.GetPressure();
+    // Dry air at the chart's lowest temperature, 0 degrees C, has the lowest
+    // enthalpy and wet bulb of the chart.
+    const double lowestWetBulb = air.WetBulbOf(0, 0);
+    const double shown = 0.05; // half the last digit of the one-decimal texts
+
+    int inside = 0;
+    for (int y = 5; y < Image()->height(); y += 23) {
+        for (int x = 5; x < Image()->width(); x += 23) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            // The press takes the cursor there and shows the state under the
+            // pointer in the status bar; the release leaves it in the grid.
+            QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            const std::string status = f.StatusText();
+            double db = 0, wb = 0, rh = 0, ah = 0;
+            if (std::sscanf(status.c_str(), " Cursor: DB %lf\xB0" "C,  WB %lf\xB0" "C,  RH %lf%%  AH %lfg/kg",
+                            &db, &wb, &rh, &ah) == 4) {
+                ++inside;
+                EXPECT_GT(air.SaturationMoisture(db), 0) << status;
+                EXPECT_GE(ah, 0) << status;
+                EXPECT_GE(wb, lowestWetBulb - shown) << status;
+                EXPECT_LE(wb, db + shown) << status;
+            } else {
+                EXPECT_EQ(status, " Cursor: Outside graph extents");
+            }
+
+            QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            for (int row = 1; row <= 8; ++row)
+                EXPECT_FALSE(ShowsNoNumber(f.DisplayGrid->Cell(1, row))) << row;
+            const double dryBulb = Leading(f.DisplayGrid->Cell(1, 1));
+            EXPECT_GT(air.SaturationMoisture(dryBulb), 0) << dryBulb;
+            const double relative = Leading(f.DisplayGrid->Cell(1, 2));
+            EXPECT_GE(relative, 0);
+            EXPECT_LE(relative, 100);
+            EXPECT_GE(Leading(f.DisplayGrid->Cell(1, 3)), 0);    // moisture content
+            EXPECT_GT(Leading(f.DisplayGrid->Cell(1, 4)), 0);    // specific volume
+            EXPECT_GE(Leading(f.DisplayGrid->Cell(1, 5)), -0.0005); // enthalpy
+            EXPECT_GE(Leading(f.DisplayGrid->Cell(1, 6)), 0);    // vapour pressure
+            const double wetBulb = Leading(f.DisplayGrid->Cell(1, 8));
+            EXPECT_GE(wetBulb, lowestWetBulb - shown);
+            EXPECT_LE(wetBulb, dryBulb + shown);
+        }
+    }
+    EXPECT_GT(inside, 50); // the grid of positions covers the chart, not only its margins
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pressures, WidestChart,
+    ::testing::Values(BoilingCase{"Lowest", "51.365", "0 200 0 35"},
+                      BoilingCase{"Sixty", "60", "0 200 0 35"},
+                      BoilingCase{"Eighty", "80", "0 200 0 35"},
+                      BoilingCase{"Standard", "101.365", "0 200 0 35"},
+                      BoilingCase{"Highest", "131.365", "0 200 0 35"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
