@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // At 101.365 kPa water boils at 99.87 degrees C: the range ends short of it.
         RangesCase{"Limited", {0, -5, 120, 35}, {0, 0, 99.8f, 35}, {0, 0, 99.8f, 35}},
-        RangesCase{"BothEndsBeyondBoiling", {105, 0, 120, 35}, {99.8f, 0, 99.8f, 35}, {0, 0, 50, 35}},
+        RangesCase{
+            "BothEndsBeyondBoiling", {105, 0, 120, 35}, {99.8f, 0, 99.8f, 35}, {0, 0, 50, 35}},
         // The view ignores an empty x range and keeps the default 0..50.
         RangesCase{"EqualTemperatures", {20, 0, 20, 30}, {20, 0, 20, 30}, {0, 0, 50, 30}},
         // Stored as given; the view orders the pair itself.

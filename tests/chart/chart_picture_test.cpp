@@ -259,10 +259,11 @@ TEST(ChartPicture, OutlineIsTheSaturationCurveAndTheChartEdgesOnly) {
 
 // The widest chart each pressure allows, with every teaching overlay about a
 // cursor near its warm end (far enough in for the overlays' own diagrams,
-// which reach 12 degrees to the right of the cursor, to stay on it). Right of the chart's highest dry bulb only
-// the moisture (or vapour-pressure) lines run on, level, to their labels,
-// with the top edge of the chart; nothing follows the saturation moisture
-// content past the boiling point, where it turns negative.
+// which reach 12 degrees right of the cursor, to stay on the chart). Right of
+// the chart's highest dry bulb only the moisture (or vapour-pressure) lines
+// run on, level, to their labels, with the top edge of the chart; nothing
+// follows the saturation moisture content past the boiling point, where it
+// turns negative.
 class WidestChartPicture : public ::testing::TestWithParam<float> {
   protected:
     ChartDrawingTest chart;
@@ -296,7 +297,8 @@ TEST_P(WidestChartPicture, DrawsNothingPastTheBoilingPoint) {
             // No negative figure: the chart starts at 0 degrees C and 0 g/kg.
             for (std::size_t i = t.Text.find('-'); i != std::string::npos;
                  i = t.Text.find('-', i + 1))
-                EXPECT_FALSE(i + 1 < t.Text.size() && std::isdigit(static_cast<unsigned char>(t.Text[i + 1])))
+                EXPECT_FALSE(i + 1 < t.Text.size() &&
+                             std::isdigit(static_cast<unsigned char>(t.Text[i + 1])))
                     << t.Text;
         }
         Chart.SetHighlight(0);
