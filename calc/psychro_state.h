@@ -51,23 +51,33 @@ class PsychroState {
     // Dew point of moisture content AH, degrees C; about -19.12 for AH <= 0.
     double DewPointOf(double AH) const;
     // Wet bulb of the state (T, AH), degrees C, by interpolation in a table of
-    // saturation temperatures 0, 5, ... 145; 0 beyond the table.
+    // saturation temperatures 0, 5, ... 145; 0 beyond the table. The table
+    // ends at its last temperature below the saturation pole; for a state
+    // warmer than that, up to HighestDryBulb, the saturation temperature with
+    // the state's sum is solved for instead.
     double WetBulbOf(double T, double AH) const;
     // Moisture content whose wet bulb at T first reaches WB, scanning 0, 0.1,
     // ... below 50 g/kg; 0 when none does. Not limited to saturation.
     float MoistureFromWetBulb(double T, double WB) const;
     // Moisture content whose dew point first reaches DP, by the same scan.
     float MoistureFromDewPoint(double DP) const;
-    // Relative humidity of (T, AH), %; at most 100.
+    // Relative humidity of (T, AH), %; at most 100. A T past the saturation
+    // pole is taken as HighestDryBulb, as in MoistureFromRH.
     double RelativeHumidityOf(double T, double AH) const;
     // Moisture content at T and relative humidity RH, g/kg; at most saturation.
     double MoistureFromRH(double T, double RH) const;
     // The same from the saturation moisture content at T (SaturationMoisture),
     // for callers that meet one dry bulb many times.
     static double MoistureFromRHAt(double saturation, double RH);
+    // The warmest dry bulb at which the relations still describe air at P:
+    // 100 degrees C, or below the saturation pole where that comes first (a
+    // whole tenth of a degree, at least 0.05 degrees below it: 99.8 at
+    // 101.365 kPa, 81.9 at 51.365 kPa). Beyond the pole the saturation
+    // moisture content is negative and every derived property meaningless.
+    double HighestDryBulb() const;
     // Fills every field but BarometricPressure from a dry bulb and a moisture
-    // content: the dry bulb is limited to 100, the moisture content to 0 ..
-    // saturation (a NaN moisture content counts as 0).
+    // content: the dry bulb is limited to HighestDryBulb, the moisture content
+    // to 0 .. saturation (a NaN moisture content counts as 0).
     void Set(double T, double AH);
 };
 

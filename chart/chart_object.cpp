@@ -60,7 +60,16 @@ int PsychChartClass::SetPressure(float pressure) {
     }
     ArrowState.BarometricPressure = pressure;
     CursorState.BarometricPressure = pressure;
+    // A lower pressure lowers the boiling point below a range set before it
+    // (the stored defaults read the range first).
+    LimitToHighestDryBulb();
     return kept;
+}
+
+void PsychChartClass::LimitToHighestDryBulb() {
+    const double highest = CursorState.HighestDryBulb();
+    if (TempMin > highest) TempMin = static_cast<float>(highest);
+    if (TempMax > highest) TempMax = static_cast<float>(highest);
 }
 
 void PsychChartClass::GetRanges(float& tempMin, float& humidMin, float& tempMax,
@@ -78,5 +87,6 @@ void PsychChartClass::SetRanges(float tempMin, float humidMin, float tempMax, fl
     if (std::isfinite(humidMin)) HumidMin = humidMin;
     if (std::isfinite(tempMax)) TempMax = tempMax;
     if (std::isfinite(humidMax)) HumidMax = humidMax;
+    LimitToHighestDryBulb();
     ApplyToView();
 }

@@ -39,7 +39,7 @@ class PsychChartClass {
     static constexpr int FreqColumns = 20;  // 5 % relative-humidity bands
 
     float TempMin;           // dry-bulb axis minimum, degrees C
-    float TempMax;           // dry-bulb axis maximum; SetRanges keeps it at 100 or below
+    float TempMax;           // dry-bulb axis maximum; kept at the model's highest dry bulb or below
     float HumidMin;          // moisture axis minimum, g/kg; SetRanges keeps it at 0 or above
     float HumidMax;          // moisture axis maximum, g/kg
     float EnthalpyScaleStep; // rightward shift per line of the enthalpy lines' upper ends
@@ -93,13 +93,21 @@ class PsychChartClass {
     double GetPressure() const; // CursorState.BarometricPressure, kPa
     // Keeps 51.364 .. 131.366 kPa (compared in double) and stores the value in
     // both air states; below (or NaN) gives 51.365, above 131.365. 1 when kept.
+    // The dry-bulb range is then limited as by LimitToHighestDryBulb; the view
+    // is left to the caller.
     int SetPressure(float pressure);
     // Minima first: dry-bulb min, moisture min, dry-bulb max, moisture max.
     void GetRanges(float& tempMin, float& humidMin, float& tempMax, float& humidMax) const;
-    // Limits tempMax to 100 and humidMin to 0 or above, stores, applies to the
-    // view. A value that is not finite keeps its field (ranges can come from
-    // typed formulas, which give +infinity for x/0).
+    // Limits both dry-bulb ends to the highest dry bulb at the chart's pressure
+    // (at most 100) and humidMin to 0 or above, stores, applies to the view. A
+    // value that is not finite keeps its field (ranges can come from typed
+    // formulas, which give +infinity for x/0).
     void SetRanges(float tempMin, float humidMin, float tempMax, float humidMax);
+    // Pulls TempMin and TempMax down to PsychroState::HighestDryBulb at the
+    // chart's pressure: beyond it the air states, and every line, label and
+    // readout figure built on them, mean nothing. The cursor, arrow and node
+    // clamps follow TempMax.
+    void LimitToHighestDryBulb();
     int GetRelativeMode() const { return RelativeMode; }
     void SetRelativeMode(int mode) { RelativeMode = mode; }
     int GetHighlight() const { return Highlight; }

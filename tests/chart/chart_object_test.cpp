@@ -159,20 +159,53 @@ TEST_P(SetRanges, LimitsStoresAndFitsTheView) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetRanges,
     ::testing::Values(
-        RangesCase{"Limited", {0, -5, 120, 35}, {0, 0, 100, 35}, {0, 0, 100, 35}},
+        // At 101.365 kPa water boils at 99.87 degrees C: the range ends short of it.
+        RangesCase{"Limited", {0, -5, 120, 35}, {0, 0, 99.8f, 35}, {0, 0, 99.8f, 35}},
+        RangesCase{
+            "BothEndsBeyondBoiling", {105, 0, 120, 35}, {99.8f, 0, 99.8f, 35}, {0, 0, 50, 35}},
         // The view ignores an empty x range and keeps the default 0..50.
         RangesCase{"EqualTemperatures", {20, 0, 20, 30}, {20, 0, 20, 30}, {0, 0, 50, 30}},
         // Stored as given; the view orders the pair itself.
         RangesCase{"Reversed", {40, 0, 10, 30}, {40, 0, 10, 30}, {10, 0, 40, 30}},
         // Values that are not finite keep their fields (a NaN minimum
-        // moisture is "not at least 0" and becomes 0; +inf is above 100).
-        RangesCase{"NotFinite", {NaN, NaN, Inf, -Inf}, {0, 0, 100, 35}, {0, 0, 100, 35}},
+        // moisture is "not at least 0" and becomes 0; +inf is above boiling).
+        RangesCase{"NotFinite", {NaN, NaN, Inf, -Inf}, {0, 0, 99.8f, 35}, {0, 0, 99.8f, 35}},
         RangesCase{"Infinite", {-Inf, Inf, NaN, Inf}, {0, 0, 50, 35}, {0, 0, 50, 35}},
         RangesCase{"HugeButFinite",
                    {-1e30f, 0, 1e30f, 1e30f},
-                   {-1e30f, 0, 100, 1e30f},
-                   {-1e30f, 0, 100, 1e30f}}),
+                   {-1e30f, 0, 99.8f, 1e30f},
+                   {-1e30f, 0, 99.8f, 1e30f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The highest dry bulb follows the pressure, whichever of the two is set first.
+struct BoilingCase {
+    float pressure;
+    float highest;
+};
+
+class RangeBelowBoiling : public ::testing::TestWithParam<BoilingCase> {
+  protected:
+    ChartDrawingTest chart;
+};
+
+TEST_P(RangeBelowBoiling, EndsShortOfTheBoilingPointAtThePressure) {
+    const BoilingCase& c = GetParam();
+    Chart.SetPressure(c.pressure);
+    Chart.SetRanges(0, 0, 100, 35);
+    EXPECT_FLOAT_EQ(Chart.TempMax, c.highest);
+    EXPECT_FLOAT_EQ(Draw2D.WorldMax.x, c.highest);
+
+    // A range set at the highest pressure, then a lower pressure.
+    Chart.SetPressure(131.365f);
+    Chart.SetRanges(0, 0, 100, 35);
+    Chart.SetPressure(c.pressure);
+    EXPECT_FLOAT_EQ(Chart.TempMax, c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, RangeBelowBoiling,
+                         ::testing::Values(BoilingCase{51.365f, 81.9f}, BoilingCase{60, 85.8f},
+                                           BoilingCase{80, 93.3f}, BoilingCase{101.365f, 99.8f},
+                                           BoilingCase{131.365f, 100}));
 
 TEST(ApplyToView, HandsStepsAndMarginsToTheSurfaceAndFits) {
     ChartDrawingTest chart(515, 397);
