@@ -55,8 +55,8 @@ class PsychroState {
     static constexpr double VolumePerMoisture = 0.4854368;
     static constexpr double VolumeTemperatureOffset = 270.5;
     static constexpr double DegreesPerVolume = 350;
-    // Vapour pressure, kPa: pv = 0.16 AH, and back AH = 6.25 pv (6.25 is
-    // written out: 1 / 0.16 in double precision need not be exactly 6.25).
+    // Vapour pressure, kPa: pv = 0.16 AH, and back AH = 6.25 pv (a product,
+    // not a division by 0.16, which can differ in the last bit).
     static constexpr double KPaPerGram = 0.16;
     static constexpr double GramsPerKPa = 6.25;
     // The wet-bulb sum T + 2.4528 AH is the same for every state of one wet
