@@ -29,6 +29,7 @@
 #include "app/spin_button.h"
 #include "app/string_grid.h"
 #include "platform/text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -455,7 +456,7 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
     PanelRadiant = SubPanel(PanelHuman, "PanelRadiant", 46, "Mean Radiant Temperature");
     // clang-format off
     ComfortInput mrt = InputPanel(PanelRadiant, "CheckBoxMrt", 4, "Radiant Tmp:",
-                                  "LabelRadiantValue", "25\xB0" "C", "TrackBarRadiant", -300, 700,
+                                  "LabelRadiantValue", "25" DEGREES_C, "TrackBarRadiant", -300, 700,
                                   250, 10, 50, 50, 16, nullptr, nullptr);
     // clang-format on
     CheckBoxMrt = mrt.Check;

@@ -61,15 +61,15 @@ double SaturationBelowPole(const PsychroState& state, double T) {
 } // namespace
 
 double PsychroState::WetBulbOf(double T, double AH) const {
-    // The wet bulb is the saturation temperature t with the same sum
-    // t + 2.4528 * moisture content as the state, interpolated in a table of
-    // t = 0, 5, ... 145. The table is rebuilt on every call on purpose: it
-    // depends on the pressure, which the chart changes freely.
-    const double key = T + 2.4528 * AH;
-    double previous = 0 + 2.4528 * SaturationMoisture(0);
+    // The wet bulb is the saturation temperature t with the same wet-bulb sum
+    // as the state, interpolated in a table of t = 0, 5, ... 145. The table
+    // is rebuilt on every call on purpose: it depends on the pressure, which
+    // the chart changes freely.
+    const double key = WetBulbSum(T, AH);
+    double previous = WetBulbSum(0, SaturationMoisture(0));
     for (int i = 1; i < 30; ++i) {
         const double t = 5 * i;
-        const double entry = t + 2.4528 * SaturationMoisture(t);
+        const double entry = WetBulbSum(t, SaturationMoisture(t));
         // The first entry is never the end of the search, so a key below it is
         // extrapolated along the 0 to 5 segment (wet bulbs below freezing).
         if (entry > key)
@@ -138,9 +138,9 @@ void PsychroState::Set(double T, double AH) {
     const double s = SaturationMoisture(DryBulb);
     if (AbsHumidity > s) AbsHumidity = s;
     RelHumidity = AbsHumidity / s * 100;
-    Enthalpy = DryBulb + 2.525252525 * AbsHumidity;
+    Enthalpy = EnthalpyOf(DryBulb, AbsHumidity);
     WetBulb = WetBulbOf(DryBulb, AbsHumidity);
-    SpecificVolume = (DryBulb + 0.4854368 * AbsHumidity + 270.5) * (1.0 / 350);
+    SpecificVolume = SpecificVolumeOf(DryBulb, AbsHumidity);
     DewPoint = DewPointOf(AbsHumidity);
-    VapourPressure = 0.16 * AbsHumidity;
+    VapourPressure = VapourPressureOf(AbsHumidity);
 }

@@ -12,11 +12,13 @@
 #include "chart/psych_chart.h"
 #include "climate/record/weather_file.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "util/date_class.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -109,9 +111,7 @@ void PsychChartClass::Draw() {
         title.SetFont(14, true);
         title.Line("Human Comfort (ISO 7730-1993)");
         title.SetFont(8, false);
-        FormatShown(text, sizeof text,
-                    "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0"
-                    "C",
+        FormatShown(text, sizeof text, "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d" DEGREES_C,
                     ComfortData.Clo, ComfortData.Met, ComfortData.Vel, TruncToInt(ComfortData.Mrt));
         title.Line(text);
     } else if (ClimateDisplay != ClimateDisplays::None) {
@@ -155,7 +155,7 @@ void PsychChartClass::Draw() {
 void PsychChartClass::DrawOutline() {
     const FloatPoint wmin = Draw2D.WorldMin;
     const FloatPoint wmax = Draw2D.WorldMax;
-    Draw2D.SetPen(RGB(192, 192, 192), psSolid, 1);
+    Draw2D.SetPen(LineGrey, psSolid, 1);
     const RHCurveEnd end = TraceRHCurve(1.0f, wmin, TempMin, TempMax);
     Draw2D.MoveToWorld(end.Last);
     Draw2D.LineToWorld(wmax);

@@ -23,32 +23,26 @@
 #include "chart/highlight_texts.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/keys.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
-constexpr TColor CursorRed = RGB(255, 0, 0);
 constexpr float CursorCrossHalf = 12.0f; // pixels
 constexpr float CursorMarkerHalf = 4.0f; // pixels
 // The cursor and the arrow are picked strictly nearer than this; nodes have
 // their own, inclusive test.
 constexpr double PickRadius = 10.0;
 
-// Vapour pressure in kPa per g/kg of moisture content, the chart's fixed
-// conversion for the vapour-pressure units.
-constexpr double KPaPerGram = 0.16;
-constexpr double GramsPerKPa = 6.25;
-
-// The status texts; "\xB0" is the degree sign of Windows-1252.
-constexpr const char* CursorStatusFormat = " Cursor: DB %0.1f\xB0"
-                                           "C,  WB %0.1f\xB0"
-                                           "C,  RH %0.1f%%  AH %0.1fg/kg";
-constexpr const char* ArrowStatusFormat = " Arrow: DB %0.1f\xB0"
-                                          "C,  WB %0.1f\xB0"
-                                          "C,  RH %0.1f%%  AH %0.1fg/kg";
+// The status texts.
+constexpr const char* CursorStatusFormat =
+    " Cursor: DB %0.1f" DEGREES_C ",  WB %0.1f" DEGREES_C ",  RH %0.1f%%  AH %0.1fg/kg";
+constexpr const char* ArrowStatusFormat =
+    " Arrow: DB %0.1f" DEGREES_C ",  WB %0.1f" DEGREES_C ",  RH %0.1f%%  AH %0.1fg/kg";
 constexpr const char* OutsideStatus = " Cursor: Outside graph extents";
 
 // An air state at the cursor's pressure, the pressure of every chart computation.
@@ -91,7 +85,7 @@ bool SameWholePart(double a, double b) {
 } // namespace
 
 void PsychChartClass::DrawCursor(int invert) {
-    Draw2D.SetPen(CursorRed, psSolid, LineWidth);
+    Draw2D.SetPen(MarkerRed, psSolid, LineWidth);
     if (!Draw2D.IsOutputToMetafile()) Draw2D.SetRasterOp(R2_XORPEN);
     Draw2D.Cross(CursorPoint, CursorCrossHalf);
     Draw2D.Marker(CursorPoint, invert, CursorMarkerHalf);
@@ -102,14 +96,15 @@ void PsychChartClass::DrawCursor(int invert) {
 float PsychChartClass::VerticalValueOf(const PsychroState& state, FloatPoint point) const {
     if (VerticalUnits == VerticalUnit::MoistureContent) return point.y;
     if (VerticalUnits == VerticalUnit::VapourPressure)
-        return static_cast<float>(KPaPerGram * point.y);
+        return static_cast<float>(PsychroState::VapourPressureOf(point.y));
     return static_cast<float>(state.RelativeHumidityOf(point.x, point.y));
 }
 
 float PsychChartClass::MoistureFromVerticalValue(const PsychroState& state, float dryBulb,
                                                  float value) const {
     if (VerticalUnits == VerticalUnit::MoistureContent) return value;
-    if (VerticalUnits == VerticalUnit::VapourPressure) return NearestFloat(value * GramsPerKPa);
+    if (VerticalUnits == VerticalUnit::VapourPressure)
+        return NearestFloat(PsychroState::MoistureFromVapourPressure(value));
     return static_cast<float>(state.MoistureFromRH(dryBulb, value));
 }
 
@@ -216,7 +211,8 @@ int PsychChartClass::KeyDown(int key, int fine) {
             const double rh = CursorState.RelativeHumidityOf(p.x, p.y) + dy;
             p.y = static_cast<float>(CursorState.MoistureFromRH(p.x, rh));
         } else if (VerticalUnits == VerticalUnit::VapourPressure) {
-            p.y = static_cast<float>((KPaPerGram * p.y + dy) * GramsPerKPa);
+            p.y = static_cast<float>(
+                PsychroState::MoistureFromVapourPressure(PsychroState::VapourPressureOf(p.y) + dy));
         } else {
             p.y = p.y + dy;
         }

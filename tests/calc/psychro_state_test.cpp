@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 30,
                 {25, 25, Saturation25, 100, NaN, 101.365, NaN, 25, NaN}}));
 
-// Other parts of the program invert Set's simple relations directly; those
+// The data grid and the chart's lines invert Set's linear relations; those
 // inverses and the scans must bring back the state they came from.
 struct RoundTripCase {
     double pressure, dryBulb, absHumidity;
@@ -182,9 +182,9 @@ TEST_P(SetRoundTrip, InversesBringBackTheState) {
     const double ah = state.AbsHumidity;
     ASSERT_NEAR(ah, c.absHumidity, 1e-12) << "the case must lie below saturation";
 
-    EXPECT_NEAR(350 * state.SpecificVolume - 270.5 - 0.4854368 * ah, c.dryBulb, 1e-9);
-    EXPECT_NEAR(state.Enthalpy - 2.525252525 * ah, c.dryBulb, 1e-9);
-    EXPECT_NEAR(6.25 * state.VapourPressure, ah, 1e-12);
+    EXPECT_NEAR(PsychroState::DryBulbFromVolume(state.SpecificVolume, ah), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::DryBulbFromEnthalpy(state.Enthalpy, ah), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::MoistureFromVapourPressure(state.VapourPressure), ah, 1e-12);
     EXPECT_NEAR(state.MoistureFromRH(c.dryBulb, state.RelHumidity), ah, 1e-9);
     EXPECT_NEAR(state.RelativeHumidityOf(c.dryBulb, ah), state.RelHumidity, 1e-9);
     // The scans step 0.1 g/kg upwards and stop at the first candidate that
@@ -204,6 +204,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundTripCase{101.365, 25, 10}, RoundTripCase{101.365, 5, 3.2},
                       RoundTripCase{101.365, 38.5, 27.35}, RoundTripCase{51.365, 20, 15.05},
                       RoundTripCase{131.365, 45, 20.5}, RoundTripCase{101.365, 12.5, 1.55}));
+
+// The linear relations hold off the chart too: a value typed into the data
+// grid may name air colder than freezing, or wetter than saturation, which
+// Set would clamp.
+struct LinearCase {
+    double dryBulb, absHumidity;
+};
+
+void PrintTo(const LinearCase& c, std::ostream* os) {
+    *os << c.dryBulb << " C, " << c.absHumidity << " g/kg";
+}
+
+class LinearRelations : public ::testing::TestWithParam<LinearCase> {};
+
+TEST_P(LinearRelations, InversesUndoTheForwardRelations) {
+    const LinearCase& c = GetParam();
+    const double volume = PsychroState::SpecificVolumeOf(c.dryBulb, c.absHumidity);
+    const double enthalpy = PsychroState::EnthalpyOf(c.dryBulb, c.absHumidity);
+    const double pressure = PsychroState::VapourPressureOf(c.absHumidity);
+    EXPECT_NEAR(PsychroState::DryBulbFromVolume(volume, c.absHumidity), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::DryBulbFromEnthalpy(enthalpy, c.absHumidity), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::MoistureFromVapourPressure(pressure), c.absHumidity, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyState, LinearRelations,
+                         ::testing::Values(LinearCase{-30, 0}, LinearCase{0, 3.759},
+                                           LinearCase{25, 45}, LinearCase{95, 120.5}));
 
 TEST(PsychroStateConstruction, DefaultsAreTwentyFiveDegreesSixtyPercent) {
     const PsychroState state;
