@@ -9,11 +9,10 @@ set(layers
   "calc|calc|calc"
   "util|util|util platform calc"
   "draw|draw|draw platform"
-  "climate_record|climate/record|climate_record platform"
-  "chart|chart|chart calc draw util climate_record platform"
-  "climate|climate|climate climate_record chart calc draw util platform"
+  "climate|climate|climate platform"
+  "chart|chart|chart calc draw util climate platform"
 )
-set(headless calc util draw climate_record chart climate)
+set(headless calc util draw climate chart)
 
 set(failures "")
 foreach(entry IN LISTS layers)
@@ -24,17 +23,10 @@ foreach(entry IN LISTS layers)
   separate_arguments(allowed)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
-    # climate/ does not own the files of its record library.
-    if(library STREQUAL "climate" AND source MATCHES "/climate/record/")
-      continue()
-    endif()
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/([a-z_]+/)?")
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
         set(target "${CMAKE_MATCH_1}")
-        if(target STREQUAL "climate" AND CMAKE_MATCH_2 STREQUAL "record/")
-          set(target climate_record)
-        endif()
         if(NOT target IN_LIST allowed)
           string(APPEND failures "${source}: ${library} may not include ${target}: ${line}\n")
         endif()
