@@ -15,7 +15,7 @@
 #include "app/spin_button.h"
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -88,7 +88,7 @@ void TMainForm::ButtonClimateLoadClick() {
         Chart.ClimateDisplay = ClimateDisplays::FrequencyData;
     // The day-range group keeps its visibility: this runs no change handler.
     ComboBoxClimateDisplay->setCurrentIndex(Chart.ClimateDisplay);
-    AnalyseClimate(CurrentClimate);
+    AnalyseLoadedClimate();
     Draw2D.Redraw(1);
 }
 
@@ -154,5 +154,10 @@ void TMainForm::ButtonRecalcClick() {
 }
 
 void TMainForm::AnalyseLoadedClimate() {
-    if (climateLoaded_) AnalyseClimate(CurrentClimate);
+    if (!climateLoaded_) return;
+    // The rows follow the view's world window, which ApplyToView fitted to
+    // the chart's dry-bulb range (and which orders a reversed pair).
+    const AnalysisRange range{Draw2D.WorldMin.x, Draw2D.WorldMax.x, Chart.FromDay, Chart.ToDay};
+    Chart.SetFrequencyGrid(
+        AnalyseClimate(CurrentClimate, range, [this](const char* text) { SetStatusText(text); }));
 }

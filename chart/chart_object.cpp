@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
@@ -9,13 +11,10 @@
 
 constinit PsychChartClass Chart;
 
-PsychChartClass::~PsychChartClass() {
-    ReleaseFrequencyGrid();
-}
-
-void PsychChartClass::ReleaseFrequencyGrid() {
-    delete[] FreqGrid;
-    FreqGrid = nullptr;
+void PsychChartClass::SetFrequencyGrid(FrequencyGrid grid) {
+    FreqRows = grid.Rows;
+    FreqGrid = std::move(grid.Cells);
+    FreqMax = grid.Max;
 }
 
 void InitChartUnit() {
@@ -26,7 +25,8 @@ void InitChartUnit() {
 }
 
 void ExitChartUnit() {
-    Chart.ReleaseFrequencyGrid();
+    // Assigning a new vector frees the cells; clearing would keep them.
+    Chart.FreqGrid = std::vector<float>();
 }
 
 void PsychChartClass::ApplyToView() {

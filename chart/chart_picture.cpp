@@ -10,7 +10,7 @@
 #include "chart/chart_host.h"
 #include "chart/chart_lines.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/pens.h"
 #include "draw/truncate.h"

@@ -8,7 +8,7 @@
 
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -114,11 +114,15 @@ MonthlyPoints AverageMonthlyExtremes(const ClimateRecord& climate, DailyExtreme 
 } // namespace
 
 void PsychChartClass::DrawClimate() {
-    // Only an analysed climate has a grid; before that there is nothing to show.
-    if (FreqRows <= 0 || FreqGrid == nullptr) return;
-    if (!(FreqMax > 0.0f)) FreqMax = 1.0f;
+    // Only an analysed climate has a grid; before that, and once its cells are
+    // released, there is nothing to show.
+    if (FreqRows <= 0 || FreqGrid.size() < static_cast<std::size_t>(FreqRows) * FreqColumns) return;
 
     if (ClimateDisplay == ClimateDisplays::FrequencyData) {
+        // Cells are shaded by their part of the largest; an analysis that
+        // counted no hour has a largest share of 0 and cells of 0, which a
+        // divisor of 1 keeps at 0.
+        const float largest = FreqMax > 0.0f ? FreqMax : 1.0f;
         for (int i = 0; i < FreqRows; ++i) {
             // Humidities of a row are taken at its lower dry bulb.
             const float x0 = TempMin + static_cast<float>(i);
@@ -129,7 +133,7 @@ void PsychChartClass::DrawClimate() {
                 // Cut to the chart: below its bottom stand the dry-bulb labels.
                 if (lower < HumidMin) lower = HumidMin;
                 if (upper > HumidMax) upper = HumidMax;
-                const float v = FreqGrid[i * FreqColumns + j] / FreqMax;
+                const float v = FreqGrid[i * FreqColumns + j] / largest;
                 if (v > 0.0f && lower < upper) {
                     Draw2D.SetBrush(
                         static_cast<TColor>(ColourBlend(static_cast<int>(DarkGreen),

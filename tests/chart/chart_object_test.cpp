@@ -44,7 +44,7 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     Chart.Nodes.Count = 3;
     Chart.TextLineCount = 5;
     Chart.FreqRows = 2;
-    Chart.FreqGrid = new float[2 * PsychChartClass::FreqColumns]();
+    Chart.FreqGrid.assign(2 * PsychChartClass::FreqColumns, 0.0f);
     InitChartUnit();
     EXPECT_DOUBLE_EQ(CursorState.DryBulb, 25.0);
     EXPECT_DOUBLE_EQ(CursorState.RelHumidity, 60.0);
@@ -54,7 +54,7 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     EXPECT_EQ(Chart.Nodes.Count, 0);
     EXPECT_EQ(Chart.TextLineCount, 0); // the readout is empty until the first draw
     EXPECT_EQ(Chart.FreqRows, 0);
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
     EXPECT_EQ(Chart.LineWidth, 2);
     EXPECT_FLOAT_EQ(Chart.CursorPoint.y, 10.031f);
     EXPECT_FLOAT_EQ(Chart.ArrowPoint.y, 7.34f);
@@ -63,18 +63,41 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
 TEST(ChartUnit, ExitReleasesTheGridOnly) {
     InitChartUnit();
     Chart.FreqRows = 4;
-    Chart.FreqGrid = new float[4 * PsychChartClass::FreqColumns]();
+    Chart.FreqGrid.assign(4 * PsychChartClass::FreqColumns, 0.0f);
     ExitChartUnit();
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    EXPECT_EQ(Chart.FreqGrid.capacity(), 0u); // freed, not only emptied
     EXPECT_EQ(Chart.FreqRows, 4);
     ExitChartUnit(); // nothing left to release
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    InitChartUnit();
+}
+
+// The window hands every analysis' grid to the chart: it replaces the one
+// before, and a span that got no grid leaves the chart without one.
+TEST(ChartUnit, TheGridOfAnAnalysisReplacesTheChartsOne) {
+    InitChartUnit();
+    FrequencyGrid counted;
+    counted.Rows = 2;
+    counted.Cells.assign(2 * FrequencyGrid::Columns, 0.0f);
+    counted.Cells[21] = 1.0f;
+    counted.Max = 1.0f;
+    Chart.FreqMax = 0.0f; // an earlier analysis that counted no hour
+    Chart.SetFrequencyGrid(counted);
+    EXPECT_EQ(Chart.FreqRows, 2);
+    EXPECT_EQ(Chart.FreqGrid, counted.Cells);
+    EXPECT_EQ(Chart.FreqMax, 1.0f);
+
+    Chart.SetFrequencyGrid(FrequencyGrid());
+    EXPECT_EQ(Chart.FreqRows, 0);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    EXPECT_EQ(Chart.FreqMax, 1.0f);
     InitChartUnit();
 }
 
 TEST(ChartUnit, AChartWithoutAGridIsDestroyedQuietly) {
     auto* chart = new PsychChartClass;
-    EXPECT_EQ(chart->FreqGrid, nullptr);
+    EXPECT_TRUE(chart->FreqGrid.empty());
     delete chart;
 }
 

@@ -14,7 +14,7 @@
 #include "calc/psychro_state.h"
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -325,9 +325,7 @@ class BottomEdge : public ::testing::TestWithParam<BottomEdgeCase> {
             const auto rows = static_cast<std::size_t>(50.0f - c.tempMin);
             const std::size_t cells = rows * PsychChartClass::FreqColumns;
             Chart.FreqRows = static_cast<int>(rows);
-            Chart.FreqGrid = new float[cells];
-            for (std::size_t i = 0; i < cells; ++i)
-                Chart.FreqGrid[i] = 1.0f;
+            Chart.FreqGrid.assign(cells, 1.0f);
             Chart.FreqMax = 1.0f;
             Chart.ClimateDisplay = 1;
         }
