@@ -76,7 +76,7 @@ void TMainForm::ProcessMouseUp(TMouseButton button, int, int x, int y) {
             // the chart menu anywhere else.
             Chart.MouseDown(x, y, 0);
             const QPoint at = mapToGlobal(GraphPanel->pos() + QPoint(x, y));
-            (Chart.DragMode == 3 ? PtsMenu : NodesMenu)->popup(at);
+            (Chart.MovesNode() ? PtsMenu : NodesMenu)->popup(at);
         }
     } else if (button == TMouseButton::Left && Draw2D.MouseState.Test(LeftDrag)) {
         Chart.MouseUp();
@@ -159,7 +159,7 @@ void TMainForm::HandleKeyUp(int key, int shift) {
     // the view, which draws everything anyway.)
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
     const bool cursorKey = arrow && !(shift & ssCtrl);
-    if (cursorKey && Chart.Highlight >= 8 && Chart.Highlight <= 11 && focusWidget() == HiddenText)
+    if (cursorKey && Overlays::IsCursorDiagram(Chart.Highlight) && focusWidget() == HiddenText)
         Draw2D.Redraw(1);
 }
 

@@ -15,7 +15,7 @@
 #include "app/spin_button.h"
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -62,7 +62,7 @@ void TMainForm::ButtonClimateClick() {
             part->hide();
     } else {
         // The selector keeps its choice for the next opening.
-        Chart.ClimateDisplay = 0;
+        Chart.ClimateDisplay = ClimateDisplays::None;
         ButtonClimate->SetCaptionColor(clWhite);
         PanelSubClimate->hide();
     }
@@ -84,17 +84,18 @@ void TMainForm::ButtonClimateLoadClick() {
     if (!LoadWeatherFile(CurrentClimate, chosen.Path.c_str())) return;
     climateLoaded_ = true;
 
-    if (Chart.ClimateDisplay < 1) Chart.ClimateDisplay = 1;
+    if (Chart.ClimateDisplay < ClimateDisplays::FrequencyData)
+        Chart.ClimateDisplay = ClimateDisplays::FrequencyData;
     // The day-range group keeps its visibility: this runs no change handler.
     ComboBoxClimateDisplay->setCurrentIndex(Chart.ClimateDisplay);
-    AnalyseClimate(CurrentClimate);
+    AnalyseLoadedClimate();
     Draw2D.Redraw(1);
 }
 
 void TMainForm::ComboBoxClimateDisplayChange() {
     Chart.ClimateDisplay = ComboBoxClimateDisplay->currentIndex();
     // The monthly displays always cover the whole year.
-    const bool dayRange = Chart.ClimateDisplay < 3;
+    const bool dayRange = ClimateDisplays::UsesDayRange(Chart.ClimateDisplay);
     for (QWidget* w : {static_cast<QWidget*>(EditFrom), static_cast<QWidget*>(SpinButtonFrom),
                        static_cast<QWidget*>(ComboBoxFrom), static_cast<QWidget*>(EditTo),
                        static_cast<QWidget*>(SpinButtonTo), static_cast<QWidget*>(ComboBoxTo),
@@ -153,5 +154,10 @@ void TMainForm::ButtonRecalcClick() {
 }
 
 void TMainForm::AnalyseLoadedClimate() {
-    if (climateLoaded_) AnalyseClimate(CurrentClimate);
+    if (!climateLoaded_) return;
+    // The rows follow the view's world window, which ApplyToView fitted to
+    // the chart's dry-bulb range (and which orders a reversed pair).
+    const AnalysisRange range{Draw2D.WorldMin.x, Draw2D.WorldMax.x, Chart.FromDay, Chart.ToDay};
+    Chart.SetFrequencyGrid(
+        AnalyseClimate(CurrentClimate, range, [this](const char* text) { SetStatusText(text); }));
 }

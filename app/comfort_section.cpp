@@ -24,6 +24,7 @@
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -227,10 +228,7 @@ void TMainForm::TrackBarAirChange() {
 void TMainForm::TrackBarRadiantChange() {
     ComfortData.Mrt = TenthsOf(TrackBarRadiant);
     char text[32];
-    std::snprintf(text, sizeof text,
-                  "%d\xB0"
-                  "C",
-                  TruncToInt(ComfortData.Mrt));
+    std::snprintf(text, sizeof text, "%d" DEGREES_C, TruncToInt(ComfortData.Mrt));
     ShowComfortInput(LabelRadiantValue, text, nullptr, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "app/comfort_scale.h"
 #include "app/main_form.h"
 #include "app/widget_factories.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void TMainForm::BuildComfortSection(QWidget* parent) {
                                                          .CheckTag = 4,
                                                          .Caption = "Radiant Tmp:",
                                                          .ValueName = "LabelRadiantValue",
-                                                         .Value = "25\260C", // "25°C"
+                                                         .Value = "25" DEGREES_C,
                                                          .SliderName = "TrackBarRadiant",
                                                          .Min = -300,
                                                          .Max = 700,

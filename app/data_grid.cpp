@@ -17,6 +17,7 @@
 #include "draw/draw2d.h"
 #include "platform/keys.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -26,8 +27,16 @@ constexpr int CellSize = 80;
 // humidity, specific volume, enthalpy, vapour pressure, dew point and
 // condensation, wet bulb.
 int OverlayOfRow(int row) {
-    static const int overlays[9] = {0, 1, 4, 3, 6, 7, 5, 9, 2};
-    return row >= 1 && row <= 8 ? overlays[row] : 0;
+    static const int overlays[9] = {Overlays::None,
+                                    Overlays::DryBulbLines,
+                                    Overlays::RelativeHumidityCurves,
+                                    Overlays::AbsoluteHumidityLines,
+                                    Overlays::SpecificVolumeLines,
+                                    Overlays::EnthalpyLines,
+                                    Overlays::VapourPressureLines,
+                                    Overlays::DewPointAndCondensation,
+                                    Overlays::WetBulbLines};
+    return row >= 1 && row <= 8 ? overlays[row] : Overlays::None;
 }
 
 void Fill(StringGrid* grid, int row, const char* format, double value) {
@@ -45,14 +54,14 @@ void Fill(StringGrid* grid, int row, const char* format, double a, double b) {
 // Rows 1 to 8 for one state: the cursor's or a node's.
 void FillState(StringGrid* grid, const PsychroState& s) {
     // clang-format off
-    Fill(grid, 1, "%0.1f \xB0" "C", s.DryBulb);
+    Fill(grid, 1, "%0.1f " DEGREES_C, s.DryBulb);
     Fill(grid, 2, "%0.1f %%", s.RelHumidity);
     Fill(grid, 3, "%0.2f g/kg", s.AbsHumidity);
     Fill(grid, 4, "%0.4f m\xB3/kg", s.SpecificVolume);
     Fill(grid, 5, "%0.3f kJ/kg", s.Enthalpy);
     Fill(grid, 6, "%0.3f kPa", s.VapourPressure);
-    Fill(grid, 7, "%0.1f \xB0" "C", s.DewPoint);
-    Fill(grid, 8, "%0.1f \xB0" "C", s.WetBulb);
+    Fill(grid, 7, "%0.1f " DEGREES_C, s.DewPoint);
+    Fill(grid, 8, "%0.1f " DEGREES_C, s.WetBulb);
     // clang-format on
 }
 
@@ -76,14 +85,14 @@ void TMainForm::ShowRelativeData(PsychChartClass*, const PsychroState& cursor,
                                  const PsychroState& arrow) {
     DisplayGrid->SetCell(1, 0, "From : To");
     // clang-format off
-    Fill(DisplayGrid, 1, "[%0.1f : %0.1f] \xB0" "C", cursor.DryBulb, arrow.DryBulb);
+    Fill(DisplayGrid, 1, "[%0.1f : %0.1f] " DEGREES_C, cursor.DryBulb, arrow.DryBulb);
     Fill(DisplayGrid, 2, "[%0.1f : %0.1f] %%", cursor.RelHumidity, arrow.RelHumidity);
     Fill(DisplayGrid, 3, "[%0.2f] g/kg", arrow.AbsHumidity - cursor.AbsHumidity);
     Fill(DisplayGrid, 4, "[%0.4f] m\xB3/kg", arrow.SpecificVolume - cursor.SpecificVolume);
     Fill(DisplayGrid, 5, "[%0.3f] kJ/kg", arrow.Enthalpy - cursor.Enthalpy);
     Fill(DisplayGrid, 6, "[%0.3f] kPa", arrow.VapourPressure - cursor.VapourPressure);
-    Fill(DisplayGrid, 7, "[%0.1f] \xB0" "C", arrow.DewPoint - cursor.DewPoint);
-    Fill(DisplayGrid, 8, "[%0.1f] \xB0" "C", arrow.WetBulb - cursor.WetBulb);
+    Fill(DisplayGrid, 7, "[%0.1f] " DEGREES_C, arrow.DewPoint - cursor.DewPoint);
+    Fill(DisplayGrid, 8, "[%0.1f] " DEGREES_C, arrow.WetBulb - cursor.WetBulb);
     // clang-format on
     ComfortData.AirTemp = static_cast<float>(cursor.DryBulb);
     ComfortData.RelHumidity = static_cast<float>(cursor.RelHumidity);
@@ -134,19 +143,19 @@ void TMainForm::DisplayGridKeyDown(int key, int) {
     float y = static_cast<float>(CursorState.MoistureFromRH(x, NumberIn(DisplayGrid, 2)));
     const int row = DisplayGrid->Row();
     const double v = NumberIn(DisplayGrid, row);
-    // Inverses of the state's formulas: specific volume (x + 0.4854368 y +
-    // 270.5) / 350, enthalpy x + 2.525252525 y, vapour pressure 0.16 y.
+    // A typed volume or enthalpy moves the dry bulb at the point's moisture
+    // content; a typed vapour pressure moves the moisture content.
     // clang-format off
     switch (row) {
-    case 4: x = static_cast<float>(350.0 * v - 270.5 - 0.4854368 * y); break;
-    case 5: x = static_cast<float>(v - 2.525252525 * y); break;
-    case 6: y = static_cast<float>(6.25 * v); break;
+    case 4: x = static_cast<float>(PsychroState::DryBulbFromVolume(v, y)); break;
+    case 5: x = static_cast<float>(PsychroState::DryBulbFromEnthalpy(v, y)); break;
+    case 6: y = static_cast<float>(PsychroState::MoistureFromVapourPressure(v)); break;
     case 7: y = CursorState.MoistureFromDewPoint(v); break;
     case 8: y = CursorState.MoistureFromWetBulb(x, v); break;
     default: break;
     }
     // clang-format on
-    Chart.DragMode = 1;
+    Chart.DragMode = DragModes::Cursor;
     Chart.DragToPoint(FloatPoint(x, y));
     Draw2D.Redraw(1);
 }

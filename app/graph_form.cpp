@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "platform/widgets.h"
 #include "util/settings_tools.h"
+#include "util/unit_text.h"
 
 TGraphForm* GraphForm = nullptr;
 
@@ -112,7 +113,7 @@ TGraphForm::TGraphForm(QWidget* owner) : QDialog(owner) {
     StartXEdit = Edit(CursorGroup, "StartXEdit", 138, 45);
     EndXEdit = Edit(CursorGroup, "EndXEdit", 205, 45);
     // clang-format off
-    RowLabel(CursorGroup, "&Dry Bulb Temperature (\xB0" "C):", 45, StartXEdit);
+    RowLabel(CursorGroup, "&Dry Bulb Temperature (" DEGREES_C "):", 45, StartXEdit);
     // clang-format on
     StartYEdit = Edit(CursorGroup, "StartYEdit", 138, 71);
     EndYEdit = Edit(CursorGroup, "EndYEdit", 205, 71);

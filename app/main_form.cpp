@@ -106,7 +106,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearch
 
     for (QWidget* part : {PanelAir, PanelComfort, PanelRadiant, PanelClothing, PanelActivity})
         part->hide();
-    ComboBoxClimateDisplay->setCurrentIndex(0);
+    ComboBoxClimateDisplay->setCurrentIndex(ClimateDisplays::None);
 
     // The open heights: the bands still have the sizes of their full
     // contents, since nothing has laid them out since the parts were hidden.

@@ -344,10 +344,11 @@ class TMainForm : public QWidget, public ChartHost {
     void BindClimateHandlers();
     void StepDayText(QLineEdit* edit, const QComboBox* month, int step);
     int ApplyDayText(QLineEdit* edit, const QComboBox* month);
-    // Recalculate, the chart settings and an opened chart file analyse the
-    // climate again, for the day range and the dry-bulb span the chart now
-    // has, unless no weather file has been loaded yet: analysing the empty
-    // record would show 8,760 hours at 0 degrees C and 0 % that never were.
+    // A loaded weather file, Recalculate, the chart settings and an opened
+    // chart file analyse the climate (again), for the day range and the
+    // dry-bulb span the chart now has, and give the chart the grid; not
+    // before a weather file has been loaded: analysing the empty record
+    // would show 8,760 hours at 0 degrees C and 0 % that never were.
     void AnalyseLoadedClimate();
     bool climateLoaded_ = false;
 

@@ -81,21 +81,25 @@ void TMainForm::BuildCommands() {
         connect(a, &QAction::triggered, this, [this, a] { HighlightEvent(a); });
         return a;
     };
-    MenuItemDBT = radio("MenuItemDBT", "&Dry Bulb Temperature", 1);
-    MenuItemRH = radio("MenuItemRH", "&Relative Humidity", 4);
-    MenuItemAH = radio("MenuItemAH", "&Absolute Humidity", 3);
-    MenuItemSV = radio("MenuItemSV", "&Specific Volume", 6);
-    MenuItemEnthalpy = radio("MenuItemEnthalpy", "&Enthalpy", 7);
-    MenuItemVP = radio("MenuItemVP", "&Vapour Pressure", 5);
-    MenuItemWBT = radio("MenuItemWBT", "&Wet Bulb Temperature", 2);
+    MenuItemDBT = radio("MenuItemDBT", "&Dry Bulb Temperature", Overlays::DryBulbLines);
+    MenuItemRH = radio("MenuItemRH", "&Relative Humidity", Overlays::RelativeHumidityCurves);
+    MenuItemAH = radio("MenuItemAH", "&Absolute Humidity", Overlays::AbsoluteHumidityLines);
+    MenuItemSV = radio("MenuItemSV", "&Specific Volume", Overlays::SpecificVolumeLines);
+    MenuItemEnthalpy = radio("MenuItemEnthalpy", "&Enthalpy", Overlays::EnthalpyLines);
+    MenuItemVP = radio("MenuItemVP", "&Vapour Pressure", Overlays::VapourPressureLines);
+    MenuItemWBT = radio("MenuItemWBT", "&Wet Bulb Temperature", Overlays::WetBulbLines);
     Separator(HighlightMenu, "N1");
-    MenuItemHeatingandCooling = radio("MenuItemHeatingandCooling", "&Heating and Cooling", 8);
-    MenuItemDewPoint = radio("MenuItemDewPoint", "Dew &Point and Condensation", 9);
-    MenuItemAdiabatic = radio("MenuItemAdiabatic", "Ad&iabatic Processes", 10);
-    MenuItemMixing = radio("MenuItemMixing", "&Mixing Air Streams", 11);
+    MenuItemHeatingandCooling =
+        radio("MenuItemHeatingandCooling", "&Heating and Cooling", Overlays::HeatingAndCooling);
+    MenuItemDewPoint =
+        radio("MenuItemDewPoint", "Dew &Point and Condensation", Overlays::DewPointAndCondensation);
+    MenuItemAdiabatic =
+        radio("MenuItemAdiabatic", "Ad&iabatic Processes", Overlays::AdiabaticProcesses);
+    MenuItemMixing = radio("MenuItemMixing", "&Mixing Air Streams", Overlays::MixingAirStreams);
     Separator(HighlightMenu, "N3");
-    MenuItemClimate = radio("MenuItemClimate", "C&limate Classifications", 12);
-    MenuItemCooling = radio("MenuItemCooling", "C&ooling Strategies", 13);
+    MenuItemClimate =
+        radio("MenuItemClimate", "C&limate Classifications", Overlays::ClimateClassification);
+    MenuItemCooling = radio("MenuItemCooling", "C&ooling Strategies", Overlays::CoolingStrategies);
     Separator(HighlightMenu, "N4");
     MenuItemEditNodes = Item(HighlightMenu, "MenuItemEditNodes", "Edit &Nodes...");
     MenuItemAddNode = Item(HighlightMenu, "MenuItemAddNode", "Add N&ode at Cursor");

@@ -23,6 +23,7 @@
 #include "platform/widgets.h"
 #include "util/formula_evaluator.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 TNodesForm* NodesForm = nullptr;
 
@@ -189,9 +190,7 @@ std::string TNodesForm::NodeGridCellText(int column, int row) const {
     const NodeList& nodes = Chart.Nodes;
     if (row == 0) {
         if (column == 0) return "No.";
-        if (column == 1)
-            return "DBT (\xB0"
-                   "C)";
+        if (column == 1) return "DBT (" DEGREES_C ")";
         return VerticalUnitName(Chart.GetVerticalUnits());
     }
     if (row > nodes.Count) return {};

@@ -27,22 +27,59 @@ double PsychroState::DewPointOf(double AH) const {
     return 1750.286 / (8.10765 - c) - 235;
 }
 
+namespace {
+
+// The wet bulb of a state warmer than the table's last entry below the pole
+// (lastT, lastEntry); 0 for any other state, as before. The saturation
+// moisture content climbs so steeply towards the pole that a straight line
+// from that entry would put saturated air degrees below its dry bulb, so the
+// sum is solved for directly, by bisection between lastT and HighestDryBulb.
+double WetBulbNearPole(const PsychroState& state, double T, double key, double lastT,
+                       double lastEntry) {
+    double high = state.HighestDryBulb();
+    if (!(T > lastT && high > lastT)) return 0;
+    const auto sum = [&state](double t) { return t + 2.4528 * state.SaturationMoisture(t); };
+    if (!(key >= lastEntry && key <= sum(high))) return 0;
+    double low = lastT;
+    for (int i = 0; i < 60 && high - low > 1e-9; ++i) {
+        const double middle = 0.5 * (low + high);
+        (sum(middle) > key ? high : low) = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+// The saturation moisture content for the relative-humidity relations: at
+// or past the pole (infinite or negative) the air is taken at
+// HighestDryBulb, as Set takes it, so a dry bulb typed beyond the boiling
+// point converts to a moisture content that exists. Elsewhere it is
+// SaturationMoisture itself.
+double SaturationBelowPole(const PsychroState& state, double T) {
+    const double s = state.SaturationMoisture(T);
+    return s < 0 || std::isinf(s) ? state.SaturationMoisture(state.HighestDryBulb()) : s;
+}
+
+} // namespace
+
 double PsychroState::WetBulbOf(double T, double AH) const {
-    // The wet bulb is the saturation temperature t with the same sum
-    // t + 2.4528 * moisture content as the state, interpolated in a table of
-    // t = 0, 5, ... 145. The table is rebuilt on every call on purpose: it
-    // depends on the pressure, which the chart changes freely.
-    const double key = T + 2.4528 * AH;
-    double previous = 0 + 2.4528 * SaturationMoisture(0);
+    // The wet bulb is the saturation temperature t with the same wet-bulb sum
+    // as the state, interpolated in a table of t = 0, 5, ... 145. The table
+    // is rebuilt on every call on purpose: it depends on the pressure, which
+    // the chart changes freely.
+    const double key = WetBulbSum(T, AH);
+    double previous = WetBulbSum(0, SaturationMoisture(0));
     for (int i = 1; i < 30; ++i) {
         const double t = 5 * i;
-        const double entry = t + 2.4528 * SaturationMoisture(t);
+        const double entry = WetBulbSum(t, SaturationMoisture(t));
         // The first entry is never the end of the search, so a key below it is
         // extrapolated along the 0 to 5 segment (wet bulbs below freezing).
         if (entry > key)
             return Interpolate(static_cast<float>(key), static_cast<float>(previous),
                                static_cast<float>(entry), static_cast<float>(t - 5),
                                static_cast<float>(t));
+        // The entries rise up to the saturation pole and are negative beyond
+        // it, so no later one can end the search. Air warmer than the last
+        // entry below the pole (up to HighestDryBulb) still has a wet bulb.
+        if (!(entry > previous)) return WetBulbNearPole(*this, T, key, t - 5, previous);
         previous = entry;
     }
     return 0;
@@ -70,13 +107,13 @@ float PsychroState::MoistureFromDewPoint(double DP) const {
 }
 
 double PsychroState::RelativeHumidityOf(double T, double AH) const {
-    const double s = SaturationMoisture(T);
+    const double s = SaturationBelowPole(*this, T);
     if (AH > s) AH = s;
     return AH / s * 100;
 }
 
 double PsychroState::MoistureFromRH(double T, double RH) const {
-    return MoistureFromRHAt(SaturationMoisture(T), RH);
+    return MoistureFromRHAt(SaturationBelowPole(*this, T), RH);
 }
 
 double PsychroState::MoistureFromRHAt(double saturation, double RH) {
@@ -84,17 +121,26 @@ double PsychroState::MoistureFromRHAt(double saturation, double RH) {
     return v > saturation ? saturation : v;
 }
 
+double PsychroState::HighestDryBulb() const {
+    // The Antoine equation solved for the temperature at which the vapour
+    // pressure reaches P (in mmHg). The margin keeps the saturation moisture
+    // content finite and positive; the tenth makes the limit a value that
+    // the chart's settings and files show exactly.
+    const double pole = 1750.286 / (8.10765 - std::log10(7.5 * BarometricPressure)) - 235;
+    const double below = std::floor((pole - 0.05) * 10) / 10;
+    return below < 100 ? below : 100;
+}
+
 void PsychroState::Set(double T, double AH) {
-    DryBulb = T > 100 ? 100 : T;
+    const double highest = HighestDryBulb();
+    DryBulb = T > highest ? highest : T;
     AbsHumidity = (AH < 0 || std::isnan(AH)) ? 0 : AH;
-    // Between the saturation pole and 100 degrees C the saturation value is
-    // negative; the moisture content then follows it and RelHumidity is 100.
     const double s = SaturationMoisture(DryBulb);
     if (AbsHumidity > s) AbsHumidity = s;
     RelHumidity = AbsHumidity / s * 100;
-    Enthalpy = DryBulb + 2.525252525 * AbsHumidity;
+    Enthalpy = EnthalpyOf(DryBulb, AbsHumidity);
     WetBulb = WetBulbOf(DryBulb, AbsHumidity);
-    SpecificVolume = (DryBulb + 0.4854368 * AbsHumidity + 270.5) * (1.0 / 350);
+    SpecificVolume = SpecificVolumeOf(DryBulb, AbsHumidity);
     DewPoint = DewPointOf(AbsHumidity);
-    VapourPressure = 0.16 * AbsHumidity;
+    VapourPressure = VapourPressureOf(AbsHumidity);
 }

@@ -43,6 +43,49 @@ class PsychroState {
     // Assignment copies all nine fields.
     constexpr PsychroState& operator=(const PsychroState& other) = default;
 
+    // The linear relations of Set and their inverses. None of them reads the
+    // pressure, so they are static; the chart's line families and the data
+    // grid use them directly, and a line drawn with one of them passes
+    // through the states Set computes.
+    //
+    // Enthalpy, kJ/kg: h = T + 2.525252525 AH. Along a line of one enthalpy a
+    // degree less dry bulb holds 1 / 2.525252525 g/kg more moisture.
+    static constexpr double EnthalpyPerMoisture = 2.525252525;
+    // Specific volume, m3/kg: v = (T + 0.4854368 AH + 270.5) / 350.
+    static constexpr double VolumePerMoisture = 0.4854368;
+    static constexpr double VolumeTemperatureOffset = 270.5;
+    static constexpr double DegreesPerVolume = 350;
+    // Vapour pressure, kPa: pv = 0.16 AH, and back AH = 6.25 pv (a product,
+    // not a division by 0.16, which can differ in the last bit).
+    static constexpr double KPaPerGram = 0.16;
+    static constexpr double GramsPerKPa = 6.25;
+    // The wet-bulb sum T + 2.4528 AH is the same for every state of one wet
+    // bulb: WetBulbOf finds the saturated state with the state's sum, and a
+    // wet-bulb line runs where the sum is constant.
+    static constexpr double WetBulbPerMoisture = 2.4528;
+
+    // h = T + 2.525252525 AH, kJ/kg, from T in degrees C and AH in g/kg.
+    static constexpr double EnthalpyOf(double T, double AH) { return T + EnthalpyPerMoisture * AH; }
+    // T = h - 2.525252525 AH, degrees C, from h in kJ/kg and AH in g/kg.
+    static constexpr double DryBulbFromEnthalpy(double h, double AH) {
+        return h - EnthalpyPerMoisture * AH;
+    }
+    // v = (T + 0.4854368 AH + 270.5) x (1 / 350), m3/kg.
+    static constexpr double SpecificVolumeOf(double T, double AH) {
+        return (T + VolumePerMoisture * AH + VolumeTemperatureOffset) * (1.0 / DegreesPerVolume);
+    }
+    // T = 350 v - 270.5 - 0.4854368 AH, degrees C, from v in m3/kg.
+    static constexpr double DryBulbFromVolume(double v, double AH) {
+        return DegreesPerVolume * v - VolumeTemperatureOffset - VolumePerMoisture * AH;
+    }
+    // pv = 0.16 AH, kPa, from AH in g/kg.
+    static constexpr double VapourPressureOf(double AH) { return KPaPerGram * AH; }
+    // AH = 6.25 pv, g/kg, from pv in kPa.
+    static constexpr double MoistureFromVapourPressure(double pv) { return GramsPerKPa * pv; }
+    // T + 2.4528 AH, degrees C: at AH = 0 it is the dry bulb where the
+    // state's wet-bulb line meets dry air.
+    static constexpr double WetBulbSum(double T, double AH) { return T + WetBulbPerMoisture * AH; }
+
     // Moisture content of saturated air at dry bulb T and pressure P, g/kg.
     // Grows without bound at the pole where the vapour pressure reaches P
     // (99.874 degrees C at 101.365 kPa) and is negative beyond it. Below
@@ -51,23 +94,33 @@ class PsychroState {
     // Dew point of moisture content AH, degrees C; about -19.12 for AH <= 0.
     double DewPointOf(double AH) const;
     // Wet bulb of the state (T, AH), degrees C, by interpolation in a table of
-    // saturation temperatures 0, 5, ... 145; 0 beyond the table.
+    // saturation temperatures 0, 5, ... 145; 0 beyond the table. The table
+    // ends at its last temperature below the saturation pole; for a state
+    // warmer than that, up to HighestDryBulb, the saturation temperature with
+    // the state's sum is solved for instead.
     double WetBulbOf(double T, double AH) const;
     // Moisture content whose wet bulb at T first reaches WB, scanning 0, 0.1,
     // ... below 50 g/kg; 0 when none does. Not limited to saturation.
     float MoistureFromWetBulb(double T, double WB) const;
     // Moisture content whose dew point first reaches DP, by the same scan.
     float MoistureFromDewPoint(double DP) const;
-    // Relative humidity of (T, AH), %; at most 100.
+    // Relative humidity of (T, AH), %; at most 100. A T past the saturation
+    // pole is taken as HighestDryBulb, as in MoistureFromRH.
     double RelativeHumidityOf(double T, double AH) const;
     // Moisture content at T and relative humidity RH, g/kg; at most saturation.
     double MoistureFromRH(double T, double RH) const;
     // The same from the saturation moisture content at T (SaturationMoisture),
     // for callers that meet one dry bulb many times.
     static double MoistureFromRHAt(double saturation, double RH);
+    // The warmest dry bulb at which the relations still describe air at P:
+    // 100 degrees C, or below the saturation pole where that comes first (a
+    // whole tenth of a degree, at least 0.05 degrees below it: 99.8 at
+    // 101.365 kPa, 81.9 at 51.365 kPa). Beyond the pole the saturation
+    // moisture content is negative and every derived property meaningless.
+    double HighestDryBulb() const;
     // Fills every field but BarometricPressure from a dry bulb and a moisture
-    // content: the dry bulb is limited to 100, the moisture content to 0 ..
-    // saturation (a NaN moisture content counts as 0).
+    // content: the dry bulb is limited to HighestDryBulb, the moisture content
+    // to 0 .. saturation (a NaN moisture content counts as 0).
     void Set(double T, double AH);
 };
 

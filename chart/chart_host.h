@@ -5,10 +5,10 @@
 class PsychChartClass;
 class PsychroState;
 
-// The few ways the chart and the climate analysis call back into the main
-// window: the status bar, the three fills of the data grid and the title of
-// the climate display. The main window implements it; tests fake it. Until a
-// host is installed the calls do nothing.
+// The few ways the chart calls back into the main window: the status bar,
+// the three fills of the data grid and the title of the climate display.
+// The main window implements it; tests fake it. Until a host is installed
+// the calls do nothing.
 class ChartHost {
   public:
     virtual ~ChartHost() = default;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
@@ -9,13 +11,10 @@
 
 constinit PsychChartClass Chart;
 
-PsychChartClass::~PsychChartClass() {
-    ReleaseFrequencyGrid();
-}
-
-void PsychChartClass::ReleaseFrequencyGrid() {
-    delete[] FreqGrid;
-    FreqGrid = nullptr;
+void PsychChartClass::SetFrequencyGrid(FrequencyGrid grid) {
+    FreqRows = grid.Rows;
+    FreqGrid = std::move(grid.Cells);
+    FreqMax = grid.Max;
 }
 
 void InitChartUnit() {
@@ -26,7 +25,8 @@ void InitChartUnit() {
 }
 
 void ExitChartUnit() {
-    Chart.ReleaseFrequencyGrid();
+    // Assigning a new vector frees the cells; clearing would keep them.
+    Chart.FreqGrid = std::vector<float>();
 }
 
 void PsychChartClass::ApplyToView() {
@@ -38,7 +38,7 @@ void PsychChartClass::ApplyToView() {
     // Text units: nothing on the left, room for the moisture labels on the
     // right, half a line above, the temperature labels below.
     Draw2D.SetMargins(0.0f, 1.5f, 0.5f, 1.1f);
-    Draw2D.ViewCommand(-99, 0);
+    Draw2D.ViewCommand(ViewCommands::Fit, 0);
 }
 
 double PsychChartClass::GetPressure() const {
@@ -60,7 +60,16 @@ int PsychChartClass::SetPressure(float pressure) {
     }
     ArrowState.BarometricPressure = pressure;
     CursorState.BarometricPressure = pressure;
+    // A lower pressure lowers the boiling point below a range set before it
+    // (the stored defaults read the range first).
+    LimitToHighestDryBulb();
     return kept;
+}
+
+void PsychChartClass::LimitToHighestDryBulb() {
+    const double highest = CursorState.HighestDryBulb();
+    if (TempMin > highest) TempMin = static_cast<float>(highest);
+    if (TempMax > highest) TempMax = static_cast<float>(highest);
 }
 
 void PsychChartClass::GetRanges(float& tempMin, float& humidMin, float& tempMax,
@@ -78,5 +87,6 @@ void PsychChartClass::SetRanges(float tempMin, float humidMin, float tempMax, fl
     if (std::isfinite(humidMin)) HumidMin = humidMin;
     if (std::isfinite(tempMax)) TempMax = tempMax;
     if (std::isfinite(humidMax)) HumidMax = humidMax;
+    LimitToHighestDryBulb();
     ApplyToView();
 }

@@ -10,13 +10,15 @@
 #include "chart/chart_host.h"
 #include "chart/chart_lines.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "util/date_class.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -70,11 +72,11 @@ void PsychChartClass::Draw() {
 
     // Shading under the lines: frequency shading replaces the comfort
     // shading; points and loops go over either.
-    if (ClimateDisplay == 1)
+    if (ClimateDisplay == ClimateDisplays::FrequencyData)
         DrawClimate();
     else if (ShowComfort)
         DrawComfortShading();
-    if (ClimateDisplay > 1) DrawClimate();
+    if (ClimateDisplay >= ClimateDisplays::HourlyPoints) DrawClimate();
 
     DrawDryBulbLines(1, 0);
     DrawRHLines(0);
@@ -89,7 +91,7 @@ void PsychChartClass::Draw() {
     DrawVolumeLines(0);
 
     Highlight = HighlightRequest;
-    if (Highlight != 0) DrawHighlight(Highlight, 1);
+    if (Highlight != Overlays::None) DrawHighlight(Highlight, 1);
 
     // Last of the chart itself, over everything else, in XOR on screen; a
     // cursor being dragged as the drag steps draw it, for the next step's
@@ -109,12 +111,10 @@ void PsychChartClass::Draw() {
         title.SetFont(14, true);
         title.Line("Human Comfort (ISO 7730-1993)");
         title.SetFont(8, false);
-        FormatShown(text, sizeof text,
-                    "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d\xB0"
-                    "C",
+        FormatShown(text, sizeof text, "CLO: %0.1f, MET: %0.1f, Wind: %0.1fm/s, MRT: %d" DEGREES_C,
                     ComfortData.Clo, ComfortData.Met, ComfortData.Vel, TruncToInt(ComfortData.Mrt));
         title.Line(text);
-    } else if (ClimateDisplay != 0) {
+    } else if (ClimateDisplay != ClimateDisplays::None) {
         title.SetFont(14, true);
         std::snprintf(text, sizeof text, "Climate: %s", Host().ClimateDisplayTitle().c_str());
         title.Line(text);
@@ -128,7 +128,7 @@ void PsychChartClass::Draw() {
         } else {
             title.Line("[No climate data currently loaded]");
         }
-        if (ClimateDisplay < 3) {
+        if (ClimateDisplays::UsesDayRange(ClimateDisplay)) {
             // The chart counts days from 0, the date object from 1.
             std::snprintf(text, sizeof text, "Range: %s to ", DateInfo.FormatDate(FromDay + 1, 0));
             const std::size_t used = std::strlen(text);
@@ -155,7 +155,7 @@ void PsychChartClass::Draw() {
 void PsychChartClass::DrawOutline() {
     const FloatPoint wmin = Draw2D.WorldMin;
     const FloatPoint wmax = Draw2D.WorldMax;
-    Draw2D.SetPen(RGB(192, 192, 192), psSolid, 1);
+    Draw2D.SetPen(LineGrey, psSolid, 1);
     const RHCurveEnd end = TraceRHCurve(1.0f, wmin, TempMin, TempMax);
     Draw2D.MoveToWorld(end.Last);
     Draw2D.LineToWorld(wmax);

@@ -40,7 +40,9 @@ int PsychChartClass::LoadSettings() {
     float* const points[] = {&CursorPoint.x, &CursorPoint.y, &ArrowPoint.x, &ArrowPoint.y};
     ReadFields(text, points, 4);
 
-    // Stored without the limits of SetRanges; the main window fits the view later.
+    // Stored without the limits of SetRanges, except that the range must stay
+    // below the boiling point at the pressure (LimitToHighestDryBulb, below);
+    // the main window fits the view later.
     ReadUserString("Graph", text, "0.0  50.0  0.0  35.0", ValueSize);
     float* const ranges[] = {&TempMin, &TempMax, &HumidMin, &HumidMax};
     ReadFields(text, ranges, 4);
@@ -55,6 +57,7 @@ int PsychChartClass::LoadSettings() {
     ReadUserString("Pressure", text, "101.365", ValueSize);
     float pressure = 0.0f;
     if (ReadFiniteFloats(text, &pressure, 1) == 1) SetPressure(pressure);
+    LimitToHighestDryBulb(); // also when no pressure could be read
     return 1;
 }
 

@@ -8,7 +8,7 @@
 
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -114,11 +114,15 @@ MonthlyPoints AverageMonthlyExtremes(const ClimateRecord& climate, DailyExtreme 
 } // namespace
 
 void PsychChartClass::DrawClimate() {
-    // Only an analysed climate has a grid; before that there is nothing to show.
-    if (FreqRows <= 0 || FreqGrid == nullptr) return;
-    if (!(FreqMax > 0.0f)) FreqMax = 1.0f;
+    // Only an analysed climate has a grid; before that, and once its cells are
+    // released, there is nothing to show.
+    if (FreqRows <= 0 || FreqGrid.size() < static_cast<std::size_t>(FreqRows) * FreqColumns) return;
 
-    if (ClimateDisplay == 1) {
+    if (ClimateDisplay == ClimateDisplays::FrequencyData) {
+        // Cells are shaded by their part of the largest; an analysis that
+        // counted no hour has a largest share of 0 and cells of 0, which a
+        // divisor of 1 keeps at 0.
+        const float largest = FreqMax > 0.0f ? FreqMax : 1.0f;
         for (int i = 0; i < FreqRows; ++i) {
             // Humidities of a row are taken at its lower dry bulb.
             const float x0 = TempMin + static_cast<float>(i);
@@ -129,7 +133,7 @@ void PsychChartClass::DrawClimate() {
                 // Cut to the chart: below its bottom stand the dry-bulb labels.
                 if (lower < HumidMin) lower = HumidMin;
                 if (upper > HumidMax) upper = HumidMax;
-                const float v = FreqGrid[i * FreqColumns + j] / FreqMax;
+                const float v = FreqGrid[i * FreqColumns + j] / largest;
                 if (v > 0.0f && lower < upper) {
                     Draw2D.SetBrush(
                         static_cast<TColor>(ColourBlend(static_cast<int>(DarkGreen),
@@ -139,7 +143,7 @@ void PsychChartClass::DrawClimate() {
                 }
             }
         }
-    } else if (ClimateDisplay == 2) {
+    } else if (ClimateDisplay == ClimateDisplays::HourlyPoints) {
         // Over the comfort shading the points are black, to be seen on it.
         Draw2D.SetPen(ShowComfort ? clBlack : PointGreen, psSolid, 1);
         // The range includes both ends and runs on past day 364 into January;
@@ -160,12 +164,15 @@ void PsychChartClass::DrawClimate() {
             Draw2D.Crosses(hours, ClimateHours, CrossHalf);
             ++day;
         }
-    } else if (ClimateDisplay == 3 || ClimateDisplay == 4) {
+    } else if (ClimateDisplay == ClimateDisplays::MonthlyMaxima ||
+               ClimateDisplay == ClimateDisplays::MonthlyMinima) {
         // "Avg. Monthly Max" averages the days' highest values; its
         // counterpart "Avg. Monthly Min" the days' lowest dry bulb and lowest
         // moisture content, each found on its own over the day's 24 hours.
-        const MonthlyPoints months = AverageMonthlyExtremes(
-            CurrentClimate, ClimateDisplay == 3 ? DailyExtreme::Highest : DailyExtreme::Lowest);
+        const MonthlyPoints months =
+            AverageMonthlyExtremes(CurrentClimate, ClimateDisplay == ClimateDisplays::MonthlyMaxima
+                                                       ? DailyExtreme::Highest
+                                                       : DailyExtreme::Lowest);
         if (ShowComfort)
             Draw2D.SetPen(clBlack, psSolid, 1);
         else

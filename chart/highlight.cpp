@@ -12,24 +12,22 @@
 #include "chart/highlight_texts.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
 namespace {
 
-constexpr TColor OverlayYellow = RGB(255, 255, 0);
 constexpr float CrossHalf = 3.0f; // pixels
 constexpr float HeadFactor = 1.0f;
 
-// Along a line of constant enthalpy (h = t + 2.525252525 w) the moisture
-// content rises by 1 / 2.525252525 g/kg per degree of cooling. The offsets of
-// the adiabatic and mixing diagrams are that slope times 12, 13, 10.65 and
-// 14 degrees, kept as the double constants the diagrams were laid out with;
-// the points built from them are single precision.
-constexpr double Rise12 = 4.7520000004752;
-constexpr double Rise13 = 5.1480000005148;
-constexpr double Rise10_65 = 4.2174000004217405;
-constexpr double Rise14 = 5.5440000005544;
+// The offsets of the adiabatic and mixing diagrams: the moisture gained
+// along a line of constant enthalpy by cooling 12, 13, 10.65 and 14 degrees,
+// in double precision; the points built from them are single precision.
+constexpr double Rise12 = 12 / PsychroState::EnthalpyPerMoisture;
+constexpr double Rise13 = 13 / PsychroState::EnthalpyPerMoisture;
+constexpr double Rise10_65 = 10.65 / PsychroState::EnthalpyPerMoisture;
+constexpr double Rise14 = 14 / PsychroState::EnthalpyPerMoisture;
 
 // The point (x, y) narrowed to the single precision of chart points.
 FloatPoint At(double x, double y) {
@@ -45,7 +43,7 @@ void DrawHeatingAndCooling(PsychChartClass& chart) {
     const FloatPoint c = chart.CursorPoint;
     const double dp = CursorState.DewPointOf(c.y);
     const float xmax = Draw2D.WorldMax.x;
-    Draw2D.SetPen(OverlayYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
     Draw2D.Arrow(c, At(dp, c.y), HeadFactor);
     Draw2D.Arrow(c, FloatPoint(xmax, c.y), HeadFactor);
     Label(chart, At(dp + (c.x - dp) * 0.5, c.y), 6, 6, " COOLING ");
@@ -58,7 +56,7 @@ void DrawDewPoint(PsychChartClass& chart) {
     const FloatPoint c = chart.CursorPoint;
     const double dp = CursorState.DewPointOf(c.y);
     const FloatPoint d = At(dp, c.y);
-    Draw2D.SetPen(OverlayYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
     Draw2D.Line(c, d);
     Label(chart, At(dp + (c.x - dp) * 0.5, c.y), 6, 6, " COOLING ");
     Label(chart, d, 6, 8, "DP");
@@ -96,7 +94,7 @@ void DrawAdiabatic(PsychChartClass& chart) {
     const FloatPoint c = chart.CursorPoint;
     const FloatPoint h = At(c.x - 12.0, c.y + Rise12);
     const FloatPoint s = At(c.x + 12.0, c.y - Rise12);
-    Draw2D.SetPen(OverlayYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
     Draw2D.Arrow(c, h, HeadFactor);
     Draw2D.Arrow(c, s, HeadFactor);
     // A quarter of the whole line: the middle of each arrow.
@@ -138,14 +136,14 @@ void DrawStream(PsychChartClass& chart, FloatPoint a, const Stream& s) {
 // 2 : 1, so it divides the line joining them 1 : 2.
 void DrawMixing(PsychChartClass& chart) {
     const FloatPoint c = chart.CursorPoint;
-    Draw2D.SetPen(OverlayYellow, psDot, 2);
+    Draw2D.SetPen(HighlightYellow, psDot, 2);
     DrawStream(chart, c, {13.0, Rise13, " RESULT", 0, 6, "Hr", 6, "Tr"});
     const FloatPoint a2(c.x + 6.0f, c.y + 8.0f);
     DrawStream(chart, a2, {10.65, Rise10_65, "AIR2", 6, 8, "H2", 8, "T2"});
     const FloatPoint a1(c.x - 3.0f, c.y - 4.0f);
     DrawStream(chart, a1, {14.0, Rise14, "AIR1", 6, 0, "H1", 8, "T1"});
 
-    Draw2D.SetPen(OverlayYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
     Draw2D.Line(a1, a2);
     Label(chart, FloatPoint(c.x - 1.5f, c.y - 2.0f), 2, 8, "M1");
     Label(chart, FloatPoint(c.x + 3.0f, c.y + 4.0f), 2, 8, "M2");
@@ -157,31 +155,31 @@ int PsychChartClass::SetHighlight(int type) {
     HighlightRequest = type;
     // Leaving one of the diagrams 8 to 13 draws the chart at once, whatever
     // the caller does next.
-    int redraw = Highlight > 7;
+    int redraw = Highlight >= Overlays::HeatingAndCooling;
     // A highlighted family must be the one the chart shows, so asking for
     // wet bulb or enthalpy, moisture or vapour pressure switches the chart
     // over, and the choice stays after the overlay is switched off.
-    if (type == 2 && ShowEnthalpy == 1) {
+    if (type == Overlays::WetBulbLines && ShowEnthalpy == 1) {
         ShowEnthalpy = 0;
         redraw = 1;
-    } else if (type == 3 && ShowVapourPressure == 1) {
+    } else if (type == Overlays::AbsoluteHumidityLines && ShowVapourPressure == 1) {
         ShowVapourPressure = 0;
         redraw = 1;
-    } else if (type == 5 && ShowVapourPressure == 0) {
+    } else if (type == Overlays::VapourPressureLines && ShowVapourPressure == 0) {
         ShowVapourPressure = 1;
         redraw = 1;
-    } else if (type == 7 && ShowEnthalpy == 0) {
+    } else if (type == Overlays::EnthalpyLines && ShowEnthalpy == 0) {
         ShowEnthalpy = 1;
         redraw = 1;
     }
     if (type == Highlight) {
         // The overlay shown, asked for again, goes off.
-        HighlightRequest = 0;
+        HighlightRequest = Overlays::None;
         redraw = 1;
     }
     // An overlay's explanation leaves with it; nothing else would take it
     // out of the status bar until the next press on the chart.
-    if (Highlight != 0 && HighlightRequest == 0) Host().SetStatusText("");
+    if (Highlight != Overlays::None && HighlightRequest == Overlays::None) Host().SetStatusText("");
     if (!redraw) return 1; // the caller's drawing takes the request
     Highlight = HighlightRequest;
     Draw2D.Redraw(1);
@@ -189,45 +187,45 @@ int PsychChartClass::SetHighlight(int type) {
 }
 
 void PsychChartClass::DrawHighlight(int type, int highlight) {
-    if (type < 1 || type > HighlightTypeCount) return;
+    if (!Overlays::IsKnown(type)) return;
     switch (type) {
-    case 1:
+    case Overlays::DryBulbLines:
         DrawDryBulbLines(0, highlight);
         break;
-    case 2:
+    case Overlays::WetBulbLines:
         DrawWetBulbLines(highlight);
         break;
-    case 3:
+    case Overlays::AbsoluteHumidityLines:
         DrawAHLines(0, highlight);
         break;
-    case 4:
+    case Overlays::RelativeHumidityCurves:
         DrawRHLines(highlight);
         break;
-    case 5:
+    case Overlays::VapourPressureLines:
         DrawVPLines(0, highlight);
         break;
-    case 6:
+    case Overlays::SpecificVolumeLines:
         DrawVolumeLines(highlight);
         break;
-    case 7:
+    case Overlays::EnthalpyLines:
         DrawEnthalpyLines(0, highlight);
         break;
-    case 8:
+    case Overlays::HeatingAndCooling:
         DrawHeatingAndCooling(*this);
         break;
-    case 9:
+    case Overlays::DewPointAndCondensation:
         DrawDewPoint(*this);
         break;
-    case 10:
+    case Overlays::AdiabaticProcesses:
         DrawAdiabatic(*this);
         break;
-    case 11:
+    case Overlays::MixingAirStreams:
         DrawMixing(*this);
         break;
-    case 12:
+    case Overlays::ClimateClassification:
         DrawClimateZones();
         break;
-    case 13:
+    case Overlays::CoolingStrategies:
         DrawCoolingStrategies();
         break;
     default:

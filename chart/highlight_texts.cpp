@@ -1,11 +1,11 @@
 #include "chart/highlight_texts.h"
 
+#include "util/unit_text.h"
+
 const char* const HighlightTexts[HighlightTypeCount + 1] = {
     "",
-    " HILIGHT: Dry Bulb Air Temperature (\xB0"
-    "C) - As taken using a normal thermometer.",
-    " HILIGHT: Wet Bulb Air Temperature (\xB0"
-    "C) - As taken using a whirling hygrometer.",
+    " HILIGHT: Dry Bulb Air Temperature (" DEGREES_C ") - As taken using a normal thermometer.",
+    " HILIGHT: Wet Bulb Air Temperature (" DEGREES_C ") - As taken using a whirling hygrometer.",
     " HILIGHT: Absolute Humidity Lines (g/kg) - The actual amount of moisture in the air.",
     " HILIGHT: Relative Humidity Lines (%) - The percentage saturation of the air.",
     " HILIGHT: Vapour Pressure Lines (kPa) - For measuring moisture penetration.",
@@ -20,5 +20,5 @@ const char* const HighlightTexts[HighlightTypeCount + 1] = {
 };
 
 const char* HighlightTextOf(int type) {
-    return (type >= 1 && type <= HighlightTypeCount) ? HighlightTexts[type] : "";
+    return Overlays::IsKnown(type) ? HighlightTexts[type] : "";
 }

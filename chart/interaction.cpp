@@ -23,32 +23,26 @@
 #include "chart/highlight_texts.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/keys.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
-constexpr TColor CursorRed = RGB(255, 0, 0);
 constexpr float CursorCrossHalf = 12.0f; // pixels
 constexpr float CursorMarkerHalf = 4.0f; // pixels
 // The cursor and the arrow are picked strictly nearer than this; nodes have
 // their own, inclusive test.
 constexpr double PickRadius = 10.0;
 
-// Vapour pressure in kPa per g/kg of moisture content, the chart's fixed
-// conversion for the vapour-pressure units.
-constexpr double KPaPerGram = 0.16;
-constexpr double GramsPerKPa = 6.25;
-
-// The status texts; "\xB0" is the degree sign of Windows-1252.
-constexpr const char* CursorStatusFormat = " Cursor: DB %0.1f\xB0"
-                                           "C,  WB %0.1f\xB0"
-                                           "C,  RH %0.1f%%  AH %0.1fg/kg";
-constexpr const char* ArrowStatusFormat = " Arrow: DB %0.1f\xB0"
-                                          "C,  WB %0.1f\xB0"
-                                          "C,  RH %0.1f%%  AH %0.1fg/kg";
+// The status texts.
+constexpr const char* CursorStatusFormat =
+    " Cursor: DB %0.1f" DEGREES_C ",  WB %0.1f" DEGREES_C ",  RH %0.1f%%  AH %0.1fg/kg";
+constexpr const char* ArrowStatusFormat =
+    " Arrow: DB %0.1f" DEGREES_C ",  WB %0.1f" DEGREES_C ",  RH %0.1f%%  AH %0.1fg/kg";
 constexpr const char* OutsideStatus = " Cursor: Outside graph extents";
 
 // An air state at the cursor's pressure, the pressure of every chart computation.
@@ -91,7 +85,7 @@ bool SameWholePart(double a, double b) {
 } // namespace
 
 void PsychChartClass::DrawCursor(int invert) {
-    Draw2D.SetPen(CursorRed, psSolid, LineWidth);
+    Draw2D.SetPen(MarkerRed, psSolid, LineWidth);
     if (!Draw2D.IsOutputToMetafile()) Draw2D.SetRasterOp(R2_XORPEN);
     Draw2D.Cross(CursorPoint, CursorCrossHalf);
     Draw2D.Marker(CursorPoint, invert, CursorMarkerHalf);
@@ -100,15 +94,17 @@ void PsychChartClass::DrawCursor(int invert) {
 }
 
 float PsychChartClass::VerticalValueOf(const PsychroState& state, FloatPoint point) const {
-    if (VerticalUnits == 1) return point.y;
-    if (VerticalUnits == 2) return static_cast<float>(KPaPerGram * point.y);
+    if (VerticalUnits == VerticalUnit::MoistureContent) return point.y;
+    if (VerticalUnits == VerticalUnit::VapourPressure)
+        return static_cast<float>(PsychroState::VapourPressureOf(point.y));
     return static_cast<float>(state.RelativeHumidityOf(point.x, point.y));
 }
 
 float PsychChartClass::MoistureFromVerticalValue(const PsychroState& state, float dryBulb,
                                                  float value) const {
-    if (VerticalUnits == 1) return value;
-    if (VerticalUnits == 2) return NearestFloat(value * GramsPerKPa);
+    if (VerticalUnits == VerticalUnit::MoistureContent) return value;
+    if (VerticalUnits == VerticalUnit::VapourPressure)
+        return NearestFloat(PsychroState::MoistureFromVapourPressure(value));
     return static_cast<float>(state.MoistureFromRH(dryBulb, value));
 }
 
@@ -185,7 +181,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
         } else {
             Nodes.AddAt(CursorPoint);
             Nodes.Draw();
-            DragMode = 3;
+            DragMode = DragModes::CurrentNode;
         }
         return 0;
     case VK_DELETE:
@@ -198,7 +194,7 @@ int PsychChartClass::KeyDown(int key, int fine) {
     case VK_LEFT:
     case VK_RIGHT: {
         const float dx = key == VK_LEFT ? -step : step;
-        if (VerticalUnits == 0) {
+        if (VerticalUnits == VerticalUnit::RelativeHumidity) {
             // Along the relative-humidity curve through the point.
             const double rh = CursorState.RelativeHumidityOf(p.x, p.y);
             p.x = p.x + dx;
@@ -211,11 +207,12 @@ int PsychChartClass::KeyDown(int key, int fine) {
     case VK_UP:
     case VK_DOWN: {
         const float dy = key == VK_DOWN ? -step : step;
-        if (VerticalUnits == 0) {
+        if (VerticalUnits == VerticalUnit::RelativeHumidity) {
             const double rh = CursorState.RelativeHumidityOf(p.x, p.y) + dy;
             p.y = static_cast<float>(CursorState.MoistureFromRH(p.x, rh));
-        } else if (VerticalUnits == 2) {
-            p.y = static_cast<float>((KPaPerGram * p.y + dy) * GramsPerKPa);
+        } else if (VerticalUnits == VerticalUnit::VapourPressure) {
+            p.y = static_cast<float>(
+                PsychroState::MoistureFromVapourPressure(PsychroState::VapourPressureOf(p.y) + dy));
         } else {
             p.y = p.y + dy;
         }
@@ -259,23 +256,23 @@ int PsychChartClass::MouseDown(int x, int y, int pick) {
     // The cursor before the arrow, the arrow before the nodes.
     if (DeviceDistance(x, y, CursorPoint) < PickRadius) {
         if (pick) PickCursor();
-        DragMode = 1;
+        DragMode = DragModes::Cursor;
         return 1;
     }
     if (RelativeMode && DeviceDistance(x, y, ArrowPoint) < PickRadius) {
-        DragMode = 2;
+        DragMode = DragModes::Arrow;
         return 1;
     }
     if (Nodes.HitTest(x, y) >= 0) {
-        DragMode = 3;
+        DragMode = DragModes::CurrentNode;
         return 1;
     }
     if (!pick) {
-        DragMode = 0;
+        DragMode = DragModes::None;
         return 0;
     }
     // Nothing under the pointer: the cursor jumps there and the drag goes on.
-    DragMode = 1;
+    DragMode = DragModes::Cursor;
     PickCursor();
     DragTo(x, y);
     return 1;
@@ -283,7 +280,7 @@ int PsychChartClass::MouseDown(int x, int y, int pick) {
 
 int PsychChartClass::MouseMove(int x, int y) {
     // An overlay's own text stays in the status bar while the pointer merely passes.
-    if (Highlight == 0 || DragMode != 0) ShowStatusAt(x, y);
+    if (Highlight == Overlays::None || DragMode != DragModes::None) ShowStatusAt(x, y);
     return 1;
 }
 
@@ -304,7 +301,7 @@ void PsychChartClass::ShowStatusAt(int x, int y) {
 }
 
 void PsychChartClass::DragTo(int x, int y) {
-    if (DragMode == 3) {
+    if (MovesNode()) {
         Nodes.MoveCurrentTo(x, y);
         return;
     }
@@ -314,14 +311,14 @@ void PsychChartClass::DragTo(int x, int y) {
 }
 
 void PsychChartClass::DragToPoint(FloatPoint point) {
-    if (DragMode == 3) {
+    if (MovesNode()) {
         Nodes.MoveCurrent(point);
         return;
     }
     DrawCursor(1);
-    if (DragMode == 1)
+    if (DragMode == DragModes::Cursor)
         CursorPoint = point;
-    else if (DragMode == 2)
+    else if (DragMode == DragModes::Arrow)
         ArrowPoint = point;
     // These pull the points back onto the chart, recompute the air states,
     // rebuild the readout and fill the data grid.
@@ -348,12 +345,13 @@ int PsychChartClass::MouseUp() {
     // with it. A moved cursor or arrow may have flipped text pixels (see the
     // top of this file). A node drag puts the node numbers at their new
     // places.
-    const bool overlayFollowsCursor = Highlight >= 8 && Highlight <= 11;
-    if (overlayFollowsCursor || DragMode == 1 || DragMode == 2 || DragMode == 3)
+    const bool overlayFollowsCursor = Overlays::IsCursorDiagram(Highlight);
+    if (overlayFollowsCursor || DragMode == DragModes::Cursor || DragMode == DragModes::Arrow ||
+        MovesNode())
         Draw2D.Redraw(1);
     else if (wasPicked)
         InvertCursorMarker(CursorPoint);
-    DragMode = Nodes.Count > 0 ? 3 : 0;
-    Host().SetStatusText(Highlight > 0 ? HighlightTextOf(Highlight) : "");
+    DragMode = Nodes.Count > 0 ? DragModes::CurrentNode : DragModes::None;
+    Host().SetStatusText(Highlight > Overlays::None ? HighlightTextOf(Highlight) : "");
     return 1;
 }

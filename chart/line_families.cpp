@@ -11,19 +11,15 @@
 #include "chart/chart_lines.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 const double VolumeLineTopTemps[7] = {6.85, 13.85, 20.2, 25.8, 30.85, 35.0, 39.2};
 
 namespace {
-
-// Slope of the enthalpy lines: h = t + 2.525252525 w, so one g/kg more
-// moisture is 2.525 degrees less dry bulb along a line.
-constexpr double EnthalpyPerMoisture = 2.525252525;
-// The wet-bulb relation's sum t + 2.4528 w is constant along a wet-bulb line.
-constexpr double WetBulbPerMoisture = 2.4528;
 
 double Ws(double t) {
     return CursorState.SaturationMoisture(t);
@@ -54,10 +50,10 @@ void LineAboveBottom(FloatPoint a, FloatPoint b) {
 
 void SetLinePen(int highlight, int solid) {
     if (highlight) {
-        Draw2D.SetPen(RGB(255, 255, 0), solid ? psSolid : psDot, 2);
+        Draw2D.SetPen(HighlightYellow, solid ? psSolid : psDot, 2);
     } else {
         // Lighter on the black screen than on the white clipboard page.
-        const TColor grey = Draw2D.IsOutputToMetafile() ? RGB(128, 128, 128) : RGB(192, 192, 192);
+        const TColor grey = Draw2D.IsOutputToMetafile() ? PageLineGrey : LineGrey;
         Draw2D.SetPen(grey, solid ? psSolid : psDot, 1);
     }
 }
@@ -112,11 +108,7 @@ void PsychChartClass::DrawDryBulbLines(int labels, int highlight) {
     const float ymin = Draw2D.WorldMin.y;
     const float ymax = Draw2D.WorldMax.y;
     SetLinePen(highlight, 0);
-    if (labels)
-        DrawLabel(FloatPoint(TempMin, ymin), 6, 0,
-                  "       DBT(\xB0"
-                  "C)",
-                  0);
+    if (labels) DrawLabel(FloatPoint(TempMin, ymin), 6, 0, "       DBT(" DEGREES_C ")", 0);
     const int first = ChartWhole(TempMin);
     const int count = FamilyStepCount(first, ChartWhole(TempMax), 1);
     for (int i = 0; i < count; ++i) {
@@ -170,10 +162,12 @@ void PsychChartClass::DrawVPLines(int labels, int highlight) {
     SetLinePen(highlight, 1);
     if (labels) DrawLabel(FloatPoint(labelX, HumidMax), 0, 8, "VP", 0);
     // Lines every 0.4 kPa counted from the bottom of the chart, not from 0.
-    const float first = static_cast<float>(0.16 * HumidMin);
+    const float first = static_cast<float>(PsychroState::VapourPressureOf(HumidMin));
     float p = first;
-    for (int i = 0; i < PsychChartClass::MaxFamilySteps && p < 0.16 * HumidMax; ++i, p += 0.4) {
-        const float y = static_cast<float>(6.25 * p);
+    for (int i = 0;
+         i < PsychChartClass::MaxFamilySteps && p < PsychroState::VapourPressureOf(HumidMax);
+         ++i, p += 0.4) {
+        const float y = static_cast<float>(PsychroState::MoistureFromVapourPressure(p));
         float x0 = static_cast<float>(CursorState.DewPointOf(y)); // on the saturation curve
         if (x0 < xmin) x0 = xmin;
         Draw2D.Line(FloatPoint(x0, y), FloatPoint(labelX, y));
@@ -200,8 +194,9 @@ void PsychChartClass::DrawVolumeLines(int highlight) {
     const FloatPoint wmax = Draw2D.WorldMax;
     SetLinePen(highlight, !highlight);
     for (int i = 0; i < 7; ++i) {
-        // Dry air (w = 0) of volume v lies at t = 350 v - 270.5.
-        FloatPoint p(static_cast<float>((0.8 + 0.025 * i) * 350 - 270.5), wmin.y);
+        // Each line starts where dry air has its volume.
+        FloatPoint p(static_cast<float>(PsychroState::DryBulbFromVolume(0.8 + 0.025 * i, 0)),
+                     wmin.y);
         const double topT = VolumeLineTopTemps[i];
         FloatPoint q(static_cast<float>(topT), static_cast<float>(Ws(topT)));
         if (q.y > wmax.y) q = AtY(p, q, wmax.y);
@@ -219,7 +214,7 @@ void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
     const float left = xmin - 1;
     float x = left; // upper-end x, carried from line to line
     const int first = 2 * ChartWhole(0.5 * TempMin);
-    const int end = ChartWhole(EnthalpyPerMoisture * HumidMax + TempMax);
+    const int end = ChartWhole(PsychroState::EnthalpyOf(TempMax, HumidMax));
     // Above this height the upper ends leave the lines' own slope and step
     // along the enthalpy scale left of the saturation curve.
     const float scaleStart = static_cast<float>(1.25 * Ws(TempMin));
@@ -228,7 +223,7 @@ void PsychChartClass::DrawEnthalpyLines(int labels, int highlight) {
     for (int i = 0; i < count; ++i) {
         const int h = first + 2 * i;
         FloatPoint a(static_cast<float>(0.999 * h), HumidMin);
-        FloatPoint b(x, static_cast<float>((a.x - x) / EnthalpyPerMoisture));
+        FloatPoint b(x, static_cast<float>((a.x - x) / PsychroState::EnthalpyPerMoisture));
         if (b.y > scaleStart) {
             x += EnthalpyScaleStep;
             b.x = x;
@@ -271,7 +266,7 @@ void PsychChartClass::DrawWetBulbLines(int highlight) {
         const int t = first + i;
         const double ws = Ws(t);
         FloatPoint a(static_cast<float>(t), static_cast<float>(ws));
-        FloatPoint b(static_cast<float>(t + WetBulbPerMoisture * ws), ymin);
+        FloatPoint b(static_cast<float>(PsychroState::WetBulbSum(t, ws)), ymin);
         if (a.y > ymax) a = AtY(a, b, ymax);
         if (a.x >= xmax) break; // this and every warmer line start right of the chart
         if (b.x > xmax) b = AtX(a, b, xmax);

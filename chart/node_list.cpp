@@ -12,14 +12,11 @@
 #include "chart/node_list.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
 namespace {
-
-constexpr TColor NodeYellow = RGB(255, 255, 0);
-constexpr TColor NodeBlue = RGB(0, 0, 255); // the yellow would vanish on the white page
-constexpr TColor SelectRed = RGB(255, 0, 0);
 
 // Both the hit test for nodes and the one for segments reach this far.
 constexpr double HitRadius = 10.0;
@@ -98,7 +95,7 @@ int NodeList::Delete() {
 }
 
 int NodeList::Select(int index) {
-    Draw2D.SetPen(SelectRed, psSolid, 1);
+    Draw2D.SetPen(MarkerRed, psSolid, 1);
     if (!Draw2D.IsOutputToMetafile()) Draw2D.SetRasterOp(R2_XORPEN);
     // A marker drawn inverted and then plain leaves its outline as it was
     // (drawn twice in XOR) and toggles only the inversion of its inside.
@@ -154,9 +151,9 @@ int NodeList::MoveCurrent(FloatPoint point) {
     // Only a drag or a key on screen moves a node, so always XOR.
     Draw2D.SetRasterOp(R2_XORPEN);
 
-    Draw2D.SetPen(NodeYellow, psSolid, 1);
+    Draw2D.SetPen(HighlightYellow, psSolid, 1);
     Draw2D.Marker(Node[Current], 1, MarkerHalfSize());
-    Draw2D.SetPen(NodeYellow, psSolid, Chart.LineWidth);
+    Draw2D.SetPen(HighlightYellow, psSolid, Chart.LineWidth);
     if (IsValid(Current - 1)) DrawSegment(*this, Current);
     if (IsValid(Current + 1)) DrawSegment(*this, Current + 1);
 
@@ -166,7 +163,7 @@ int NodeList::MoveCurrent(FloatPoint point) {
 
     if (IsValid(Current - 1)) DrawSegment(*this, Current);
     if (IsValid(Current + 1)) DrawSegment(*this, Current + 1);
-    Draw2D.SetPen(NodeYellow, psSolid, 1);
+    Draw2D.SetPen(HighlightYellow, psSolid, 1);
     Draw2D.Marker(Node[Current], 1, MarkerHalfSize());
 
     // The node's number stays where it was until the next full redraw.
@@ -183,7 +180,7 @@ int NodeList::MoveCurrentTo(int x, int y) {
 int NodeList::Draw() {
     if (Count <= 0) return 0;
     const int metafile = Draw2D.IsOutputToMetafile();
-    const TColor colour = metafile ? NodeBlue : NodeYellow;
+    const TColor colour = metafile ? PageNodeBlue : HighlightYellow;
 
     Draw2D.SetPen(colour, psSolid, Chart.LineWidth);
     if (!metafile) Draw2D.SetRasterOp(R2_XORPEN);

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
+#include "chart/modes.h"
 #include "chart/node_list.h"
+#include "climate/frequency_grid.h"
 #include "draw/geometry.h"
 #include "platform/color.h"
 
@@ -19,28 +22,26 @@ class PsychroState;
 // (kept equal in ArrowState by SetPressure), and every conversion the chart
 // makes runs at that pressure.
 //
-// All fields are public; the windows, the climate analysis and the chart's
-// own files read and write them directly. The operations are split by
-// concern over the source files of chart/, each named below beside its
-// declarations: object and view, line families, picture, settings, cursor
-// and pointer, teaching and zone overlays, comfort shading, climate
-// displays, readout and data file.
+// All fields are public; the windows and the chart's own files read and
+// write them directly. The operations are split by concern over the source
+// files of chart/, each named below beside its declarations: object and
+// view, line families, picture, settings, cursor and pointer, teaching and
+// zone overlays, comfort shading, climate displays, readout and data file.
 //
-// The frequency grid: FreqGrid holds FreqRows x 20 floats, row by row (cell
-// (r, j) is FreqGrid[r * 20 + j]), written only by the climate analysis.
-// Ordinary heap memory stands in for a moveable global-memory block. The
-// chart owns the block: allocate it as `new (std::nothrow) float[n]()` (zero
-// filled) and give it back only through ReleaseFrequencyGrid, which the
-// climate analysis calls before every reallocation and the destructor calls
-// at the end.
+// The frequency grid: FreqGrid holds FreqRows x 20 shares, row by row (cell
+// (r, j) is FreqGrid[r * 20 + j]), row 0 starting at TempMin, and FreqMax
+// the largest of them; the three come whole from one climate analysis
+// (climate/frequency_grid.h tells its states), which the window hands over
+// through SetFrequencyGrid.
 class PsychChartClass {
   public:
     static constexpr int TextLineMax = 28;  // lines of the readout block
     static constexpr int TextLineSize = 80; // characters per line with its NUL
-    static constexpr int FreqColumns = 20;  // 5 % relative-humidity bands
+    // 5 % relative-humidity bands of the frequency grid.
+    static constexpr int FreqColumns = FrequencyGrid::Columns;
 
     float TempMin;           // dry-bulb axis minimum, degrees C
-    float TempMax;           // dry-bulb axis maximum; SetRanges keeps it at 100 or below
+    float TempMax;           // dry-bulb axis maximum; kept at the model's highest dry bulb or below
     float HumidMin;          // moisture axis minimum, g/kg; SetRanges keeps it at 0 or above
     float HumidMax;          // moisture axis maximum, g/kg
     float EnthalpyScaleStep; // rightward shift per line of the enthalpy lines' upper ends
@@ -58,16 +59,17 @@ class PsychChartClass {
     int FreqRows;           // 1 degree C rows of FreqGrid; > 0 once a climate was analysed
     int FromDay;            // climate day range, 0-based (0 = 1 January), inclusive
     int ToDay;              // 364 = 31 December
-    float* FreqGrid;        // FreqRows x FreqColumns shares, owned; see above
-    float FreqMax;          // largest cell of the grid
-    int LineWidth;          // pen width of the cursor and node lines, pixels
-    int ShowData;           // build the readout block and print it in metafile output
-    int ShowComfort;        // comfort shading, PMV/PPD readout, comfort subtitle
-    int ClimateDisplay;     // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
-    int DragMode;           // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
-    int CursorPicked;       // the cursor marker's inside is inverted: pressed, not yet released
-    float SnapX;            // pointer snap step along the dry-bulb axis, degrees C
-    float SnapY;            // pointer snap step along the moisture axis, g/kg
+    // FreqRows x FreqColumns shares, row by row; see above.
+    std::vector<float> FreqGrid;
+    float FreqMax;      // largest cell of the grid, 1.0 while there is none
+    int LineWidth;      // pen width of the cursor and node lines, pixels
+    int ShowData;       // build the readout block and print it in metafile output
+    int ShowComfort;    // comfort shading, PMV/PPD readout, comfort subtitle
+    int ClimateDisplay; // 0 none, 1 frequency, 2 hourly points, 3 monthly maxima, 4 minima
+    int DragMode;       // left button moves: 0 nothing, 1 cursor, 2 arrow, 3 current node
+    int CursorPicked;   // the cursor marker's inside is inverted: pressed, not yet released
+    float SnapX;        // pointer snap step along the dry-bulb axis, degrees C
+    float SnapY;        // pointer snap step along the moisture axis, g/kg
 
     // Constant expressions only, so that the global Chart is constant-initialised
     // (see InitChartUnit).
@@ -75,18 +77,17 @@ class PsychChartClass {
         : TempMin(0.0f), TempMax(50.0f), HumidMin(0.0f), HumidMax(35.0f), EnthalpyScaleStep(0.64f),
           TextLineCount(0), TextLines{}, ShowVapourPressure(0), RelativeMode(0), VerticalUnits(0),
           ShowEnthalpy(0), Highlight(0), HighlightRequest(0), Nodes(), CursorPoint(25.0f, 10.031f),
-          ArrowPoint(20.0f, 7.34f), FreqRows(0), FromDay(0), ToDay(364), FreqGrid(nullptr),
-          FreqMax(1.0f), LineWidth(2), ShowData(1), ShowComfort(0), ClimateDisplay(0), DragMode(0),
+          ArrowPoint(20.0f, 7.34f), FreqRows(0), FromDay(0), ToDay(364), FreqGrid(), FreqMax(1.0f),
+          LineWidth(2), ShowData(1), ShowComfort(0), ClimateDisplay(0), DragMode(0),
           CursorPicked(0), SnapX(0.1f), SnapY(0.1f) {}
-    // Releases the frequency grid, nothing else.
-    ~PsychChartClass();
-    // The chart owns its grid; a copy would free it twice.
+    // There is one chart, the global Chart; a copy would be a second one that
+    // nothing draws.
     PsychChartClass(const PsychChartClass&) = delete;
     PsychChartClass& operator=(const PsychChartClass&) = delete;
 
-    // Frees the frequency grid (when there is one) and sets FreqGrid to none.
-    // FreqRows and FreqMax are left to the caller.
-    void ReleaseFrequencyGrid();
+    // The grid of a climate analysis replaces the one before; a grid of no
+    // rows leaves the chart without one (FreqRows 0, FreqMax 1.0).
+    void SetFrequencyGrid(FrequencyGrid grid);
 
     // Object and view (chart_object.cpp).
     // Hands grid steps, snap steps, ranges and margins to Draw2D and fits the view.
@@ -94,18 +95,29 @@ class PsychChartClass {
     double GetPressure() const; // CursorState.BarometricPressure, kPa
     // Keeps 51.364 .. 131.366 kPa (compared in double) and stores the value in
     // both air states; below (or NaN) gives 51.365, above 131.365. 1 when kept.
+    // The dry-bulb range is then limited as by LimitToHighestDryBulb; the view
+    // is left to the caller.
     int SetPressure(float pressure);
     // Minima first: dry-bulb min, moisture min, dry-bulb max, moisture max.
     void GetRanges(float& tempMin, float& humidMin, float& tempMax, float& humidMax) const;
-    // Limits tempMax to 100 and humidMin to 0 or above, stores, applies to the
-    // view. A value that is not finite keeps its field (ranges can come from
-    // typed formulas, which give +infinity for x/0).
+    // Limits both dry-bulb ends to the highest dry bulb at the chart's pressure
+    // (at most 100) and humidMin to 0 or above, stores, applies to the view. A
+    // value that is not finite keeps its field (ranges can come from typed
+    // formulas, which give +infinity for x/0).
     void SetRanges(float tempMin, float humidMin, float tempMax, float humidMax);
+    // Pulls TempMin and TempMax down to PsychroState::HighestDryBulb at the
+    // chart's pressure: beyond it the air states, and every line, label and
+    // readout figure built on them, mean nothing. The cursor, arrow and node
+    // clamps follow TempMax.
+    void LimitToHighestDryBulb();
     int GetRelativeMode() const { return RelativeMode; }
     void SetRelativeMode(int mode) { RelativeMode = mode; }
     int GetHighlight() const { return Highlight; }
     int GetVerticalUnits() const { return VerticalUnits; }
     void SetVerticalUnits(int units) { VerticalUnits = units; }
+    // The current node is what the left button moves: a press hit a node,
+    // or nodes exist since the last release.
+    bool MovesNode() const { return DragMode == DragModes::CurrentNode; }
 
     // Property-line families (line_families.cpp). labels asks for the
     // family's numbers and captions, highlight for the overlay's yellow pens.

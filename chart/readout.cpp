@@ -12,6 +12,7 @@
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
 #include "util/number_text.h"
+#include "util/unit_text.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ void SetLine(PsychChartClass& chart, int line, const char* format, Values... val
     FormatShown(chart.TextLines[line], PsychChartClass::TextLineSize, format, values...);
 }
 
-// The node table, shown while nodes are worked on (DragMode 3). Returns false
+// The node table, shown while nodes are worked on (MovesNode). Returns false
 // when the cursor readout is to be built instead.
 bool BuildNodeTable(PsychChartClass& chart, const char* lineFormat) {
     NodeList& nodes = chart.Nodes;
-    if (chart.DragMode != 3 || nodes.Count < 1) return false;
+    if (!chart.MovesNode() || nodes.Count < 1) return false;
     const int count = std::min(nodes.Count, NodeList::MaxNodes);
     if (chart.ShowData) {
         SetLine(chart, 0, "DATA: DBT  RH  WBT  ENTHALPY");
@@ -71,30 +72,19 @@ bool BuildNodeTable(PsychChartClass& chart, const char* lineFormat) {
 void PsychChartClass::BuildCursorText() {
     ClampToChart(*this, CursorPoint);
     SetFromPoint(CursorState, CursorPoint);
-    if (BuildNodeTable(*this, "%d: %5.1f\xB0"
-                              "C %5.1f%% %5.1f\xB0"
-                              "C %7.3fkJ/kg    "))
+    if (BuildNodeTable(*this, "%d: %5.1f" DEGREES_C " %5.1f%% %5.1f" DEGREES_C " %7.3fkJ/kg    "))
         return;
 
     if (ShowData) {
         const PsychroState& s = CursorState;
-        SetLine(*this, 0,
-                "Dry Bulb: %0.1f \xB0"
-                "C    ",
-                s.DryBulb);
+        SetLine(*this, 0, "Dry Bulb: %0.1f " DEGREES_C "    ", s.DryBulb);
         SetLine(*this, 1, "Rel.Humidity: %0.2f %%    ", s.RelHumidity);
         SetLine(*this, 2, "Abs.Humidity: %0.3f g/kg    ", s.AbsHumidity);
         SetLine(*this, 3, "Vap.Pressure: %0.3f kPa    ", s.VapourPressure);
         SetLine(*this, 4, "Volume: %0.4f m\xB3/kg    ", s.SpecificVolume);
         SetLine(*this, 5, "Enthalpy: %0.3f kJ/kg    ", s.Enthalpy);
-        SetLine(*this, 6,
-                "Dew Point: %0.1f \xB0"
-                "C    ",
-                s.DewPoint);
-        SetLine(*this, 7,
-                "Wet Bulb: %0.1f \xB0"
-                "C    ",
-                s.WetBulb);
+        SetLine(*this, 6, "Dew Point: %0.1f " DEGREES_C "    ", s.DewPoint);
+        SetLine(*this, 7, "Wet Bulb: %0.1f " DEGREES_C "    ", s.WetBulb);
         TextLineCount = 8;
         if (ShowComfort) {
             // As ComfortData holds them: the grid fill below recomputes them
@@ -113,40 +103,23 @@ void PsychChartClass::BuildRelativeText() {
     ClampToChart(*this, ArrowPoint);
     SetFromPoint(CursorState, CursorPoint);
     SetFromPoint(ArrowState, ArrowPoint);
-    if (BuildNodeTable(*this, "%2d: %5.1f\xB0"
-                              "C %6.2f%% %5.1f\xB0"
-                              "C %7.3fkJ/kg    "))
+    if (BuildNodeTable(*this, "%2d: %5.1f" DEGREES_C " %6.2f%% %5.1f" DEGREES_C " %7.3fkJ/kg    "))
         return;
 
     if (ShowData) {
         const PsychroState& c = CursorState;
         const PsychroState& a = ArrowState;
-        SetLine(*this, 0,
-                "FM: %0.1f \xB0"
-                "C - %0.1f %%RH    ",
-                c.DryBulb, c.RelHumidity);
-        SetLine(*this, 1,
-                "TO: %0.1f \xB0"
-                "C - %0.1f %%RH    ",
-                a.DryBulb, a.RelHumidity);
+        SetLine(*this, 0, "FM: %0.1f " DEGREES_C " - %0.1f %%RH    ", c.DryBulb, c.RelHumidity);
+        SetLine(*this, 1, "TO: %0.1f " DEGREES_C " - %0.1f %%RH    ", a.DryBulb, a.RelHumidity);
         SetLine(*this, 2, " ");
-        SetLine(*this, 3,
-                "[Dry Bulb]: %0.1f \xB0"
-                "C    ",
-                a.DryBulb - c.DryBulb);
+        SetLine(*this, 3, "[Dry Bulb]: %0.1f " DEGREES_C "    ", a.DryBulb - c.DryBulb);
         SetLine(*this, 4, "[Rel.Humidity]: %0.2f %%    ", a.RelHumidity - c.RelHumidity);
         SetLine(*this, 5, "[Abs.Humidity]: %0.3f g/kg    ", a.AbsHumidity - c.AbsHumidity);
         SetLine(*this, 6, "[Vap.Pressure]: %0.3f kPa    ", a.VapourPressure - c.VapourPressure);
         SetLine(*this, 7, "[Volume]: %0.4f m\xB3/kg    ", a.SpecificVolume - c.SpecificVolume);
         SetLine(*this, 8, "[Enthalpy]: %0.3f kJ/kg     ", a.Enthalpy - c.Enthalpy);
-        SetLine(*this, 9,
-                "[Dew Point]: %0.2f \xB0"
-                "C     ",
-                a.DewPoint - c.DewPoint);
-        SetLine(*this, 10,
-                "[Wet Bulb]: %0.2f \xB0"
-                "C     ",
-                a.WetBulb - c.WetBulb);
+        SetLine(*this, 9, "[Dew Point]: %0.2f " DEGREES_C "     ", a.DewPoint - c.DewPoint);
+        SetLine(*this, 10, "[Wet Bulb]: %0.2f " DEGREES_C "     ", a.WetBulb - c.WetBulb);
         TextLineCount = 11;
     }
     Host().ShowRelativeData(this, CursorState, ArrowState);

@@ -11,16 +11,11 @@
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
 namespace {
-
-constexpr TColor BorderYellow = RGB(255, 255, 0);
-
-// t + 2.4528 w is constant along a wet-bulb line, as in the chart's own
-// wet-bulb lines.
-constexpr double WetBulbPerMoisture = 2.4528;
 
 // k x Ws(t), the curve at the fraction k of saturation, in single precision.
 float Fraction(double k, double t) {
@@ -75,7 +70,7 @@ void DrawCappedCurve(float t0, float t1, double k, float m) {
 // the cut.
 FloatPoint WetBulbEnd(FloatPoint a, float cut) {
     const float ymin = Draw2D.WorldMin.y;
-    const FloatPoint e(static_cast<float>(a.x + WetBulbPerMoisture * a.y), ymin);
+    const FloatPoint e(static_cast<float>(PsychroState::WetBulbSum(a.x, a.y)), ymin);
     if (e.x <= cut) return e;
     return FloatPoint(cut, static_cast<float>(Interpolate(cut, a.x, e.x, a.y, ymin)));
 }
@@ -83,7 +78,7 @@ FloatPoint WetBulbEnd(FloatPoint a, float cut) {
 } // namespace
 
 void PsychChartClass::DrawClimateZones() {
-    Draw2D.SetPen(BorderYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
 
     // Cool and moderate: up to the 70 % curve, at most 13 g/kg.
     DrawCappedCurve(15.0f, 27.0f, 0.7, 13.0f);
@@ -110,7 +105,7 @@ void PsychChartClass::DrawClimateZones() {
 
 void PsychChartClass::DrawCoolingStrategies() {
     const float xmax = Draw2D.WorldMax.x;
-    Draw2D.SetPen(BorderYellow, psSolid, 2);
+    Draw2D.SetPen(HighlightYellow, psSolid, 2);
 
     Draw2D.Line(OnCurve(1.0, 25.2f), FloatPoint(29, 0));
     const FloatPoint w1 = OnCurve(0.44, 33.6f);

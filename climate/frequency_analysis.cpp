@@ -4,20 +4,16 @@
 #include <cstdint>
 #include <new>
 
-#include "chart/chart_host.h"
-#include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
-#include "draw/draw2d.h"
+#include "climate/weather_file.h"
 #include "platform/services.h"
 
 namespace {
 
-constexpr int Columns = PsychChartClass::FreqColumns;
+constexpr int Columns = FrequencyGrid::Columns;
 
 // One row per whole degree of the span, a broken degree at the top dropped.
-// A span that is not a number or lies beyond int gives no rows, and so the
-// allocation failure, rather than an undefined conversion; one beyond the
-// row limit fails the allocation by its count.
+// A span that is not a number or lies beyond int gives no rows, and so no
+// grid, rather than an undefined conversion.
 int RowsOfSpan(float span) {
     if (!(span > -1.0f && span < 2147483648.0f)) return 0;
     return static_cast<int>(span);
@@ -33,36 +29,43 @@ int ColumnOf(long double humidity) {
     return static_cast<int>(band);
 }
 
-} // namespace
-
-int AllocFrequencyArray(PsychChartClass* chart, int rows) {
-    chart->ReleaseFrequencyGrid();
-    chart->FreqRows = 0;
-    chart->FreqMax = 1.0f;
-
-    if (rows >= 1 && rows <= FrequencyRowLimit)
-        chart->FreqGrid = new (std::nothrow) float[static_cast<std::size_t>(rows) * Columns]();
-
-    if (chart->FreqGrid == nullptr) {
-        ShowMessageBox("Insufficient memory - could not allocate frequency array.",
-                       "HYGRODESK: Memory Error", MB_OK | MB_ICONEXCLAMATION);
-        return 0;
+// Cells for the rows, or false when there is no memory for them.
+bool ZeroedCells(FrequencyGrid& grid, int rows) {
+    try {
+        grid.Cells.assign(static_cast<std::size_t>(rows) * Columns, 0.0f);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    chart->FreqRows = rows;
-    return 1;
+    grid.Rows = rows;
+    return true;
 }
 
-int AnalyseClimate(const ClimateRecord& climate) {
-    const float worldMinX = Draw2D.WorldMin.x;
-    const int rows = RowsOfSpan(Draw2D.WorldMax.x - worldMinX);
-    if (!AllocFrequencyArray(&Chart, rows)) return 0;
+} // namespace
 
-    Host().SetStatusText("Analysing climate data - please wait...");
+FrequencyGrid AllocFrequencyArray(int rows) {
+    FrequencyGrid grid;
+    // A span narrower than 1 degree has no row to count into, and one of more
+    // than FrequencyRowLimit rows of 1 degree only rows no hour can reach.
+    // Neither gets a grid, and the user hears of both as of memory that ran
+    // out, in the words the program has always used for a span it cannot
+    // analyse.
+    const bool rowsAllowed = rows >= 1 && rows <= FrequencyRowLimit;
+    if (!rowsAllowed || !ZeroedCells(grid, rows))
+        ShowMessageBox("Insufficient memory - could not allocate frequency array.",
+                       "HYGRODESK: Memory Error", MB_OK | MB_ICONEXCLAMATION);
+    return grid;
+}
 
-    float* grid = Chart.FreqGrid;
-    const std::size_t cells = static_cast<std::size_t>(rows) * Columns;
-    for (std::size_t i = 0; i < cells; ++i)
-        grid[i] = 0.0f;
+FrequencyGrid AnalyseClimate(const ClimateRecord& climate, const AnalysisRange& range,
+                             const StatusText& status) {
+    const float spanStart = range.DryBulbMin;
+    const int rows = RowsOfSpan(range.DryBulbMax - spanStart);
+    FrequencyGrid grid = AllocFrequencyArray(rows);
+    if (grid.Rows == 0) return grid;
+
+    if (status) status("Analysing climate data - please wait...");
+
+    float* cells = grid.Cells.data();
     // Single precision on purpose: counts of at most 8,760 stay exact.
     float total = 0.0f;
 
@@ -70,8 +73,8 @@ int AnalyseClimate(const ClimateRecord& climate) {
     // FromDay = ToDay + 1 therefore covers no day at all, not the whole year.
     // A valid range covers at most the 365 days of the year; the bound keeps a
     // day field outside 0..364 (a damaged chart file, say) from looping forever.
-    std::uint16_t day = static_cast<std::uint16_t>(Chart.FromDay);
-    const int end = Chart.ToDay + 1;
+    std::uint16_t day = static_cast<std::uint16_t>(range.FromDay);
+    const int end = range.ToDay + 1;
     for (int counted = 0; day != end && counted < ClimateDays; ++counted) {
         if (day > ClimateDays - 1) day = 0;
         for (std::uint16_t hour = 0; hour < ClimateHours; ++hour) {
@@ -79,10 +82,10 @@ int AnalyseClimate(const ClimateRecord& climate) {
             // Rows truncate toward zero, so an hour less than a degree below
             // the span's start still falls into row 0; the test is made on the
             // difference so a far-off dry bulb never reaches an int.
-            const long double offset = climate.GetDryBulb(day, hour) - worldMinX;
+            const long double offset = climate.GetDryBulb(day, hour) - spanStart;
             if (!(offset > -1.0L && offset < rows)) continue;
             const auto row = static_cast<std::size_t>(offset);
-            grid[row * Columns + static_cast<std::size_t>(column)] += 1.0f;
+            cells[row * Columns + static_cast<std::size_t>(column)] += 1.0f;
             total += 1.0f;
         }
         ++day;
@@ -90,12 +93,13 @@ int AnalyseClimate(const ClimateRecord& climate) {
 
     if (total < 1.0f) total = 1.0f;
 
-    Chart.FreqMax = 0.0f;
-    for (std::size_t i = 0; i < cells; ++i) {
-        grid[i] = grid[i] / total;
-        if (grid[i] > Chart.FreqMax) Chart.FreqMax = grid[i];
+    // The first of several equal largest shares sets the maximum.
+    grid.Max = 0.0f;
+    for (float& cell : grid.Cells) {
+        cell = cell / total;
+        if (cell > grid.Max) grid.Max = cell;
     }
 
-    Host().SetStatusText("");
-    return 1;
+    if (status) status("");
+    return grid;
 }

@@ -9,6 +9,18 @@
 
 class TImage;
 
+// The view commands of Draw2DClass::ViewCommand. The pans move the picture
+// the way they name; 12 is no command.
+namespace ViewCommands {
+inline constexpr int ZoomIn = 10;
+inline constexpr int ZoomOut = 11;
+inline constexpr int PanLeft = 13;
+inline constexpr int PanUp = 14;
+inline constexpr int PanRight = 15;
+inline constexpr int PanDown = 16;
+inline constexpr int Fit = -99; // back to the fitted view of the world window
+} // namespace ViewCommands
+
 // A word of flag bits. The drawing surface's MouseState uses flag 1 (the left
 // button drags a chart item) and flag 2 (the right button drags the view).
 class FlagWord {
@@ -127,7 +139,7 @@ class Draw2DClass : public DrawingClass {
     void SetYRange(float a, float b);
 
     // View zoom and pan; none of them redraws.
-    // cmd 10 zoom in, 11 zoom out, 13..16 pan left/up/right/down, -99 fit;
+    // cmd one of ViewCommands (zoom in, zoom out, pan, fit);
     // fine selects steps of 1 % instead of 10 %. 1 when cmd is known.
     int ViewCommand(int cmd, int fine);
     void ZoomBy(float f); // about the device centre

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "draw/draw2d.h"
+#include "draw/pens.h"
 #include "draw/truncate.h"
 #include "platform/image.h"
 
@@ -252,8 +253,7 @@ void Draw2DClass::DrawAxes(std::uint8_t xFlags, std::uint8_t yFlags, TColor colo
     const int oldMode = SetBackgroundMode(TRANSPARENT);
     const int oldAlign = SetTextAlignment(TA_CENTER | TA_TOP);
     // White on paper or in the metafile would vanish; it becomes grey there.
-    if (colour == RGB(255, 255, 255) && (!Image || OutputToMetafile == 1))
-        colour = RGB(128, 128, 128);
+    if (colour == clWhite && (!Image || OutputToMetafile == 1)) colour = PageLineGrey;
 
     if (!(xFlags & 1)) {
         // Vertical lines, labels centred 2 pixels below their lower ends.

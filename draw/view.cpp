@@ -23,7 +23,7 @@ int Draw2DClass::ViewCommand(int cmd, int fine) {
     const int cx = Width / 2;
     const int cy = Height / 2;
     switch (cmd) {
-    case 10: {
+    case ViewCommands::ZoomIn: {
         const float sx = Scale.x + step * Scale.x;
         const float sy = Scale.y + step * Scale.y;
         if (!UsableScale(sx) || !UsableScale(sy)) return 1;
@@ -33,7 +33,7 @@ int Draw2DClass::ViewCommand(int cmd, int fine) {
         Offset.y = static_cast<float>(TruncToInt(cy - (cy - Offset.y) * (1.0f + step)));
         return 1;
     }
-    case 11: {
+    case ViewCommands::ZoomOut: {
         // Zoom out mirrors zoom in: the offset moves back by the change
         // zoom in would make, truncated on the zoom-in value, while the
         // scale shrinks by step (so in then out leaves 0.99 of the scale).
@@ -48,19 +48,19 @@ int Draw2DClass::ViewCommand(int cmd, int fine) {
         Offset.y = Offset.y - (ny - Offset.y);
         return 1;
     }
-    case 13:
+    case ViewCommands::PanLeft:
         Offset.x = Offset.x - Width * step;
         return 1;
-    case 14:
+    case ViewCommands::PanUp:
         Offset.y = Offset.y + Height * step;
         return 1;
-    case 15:
+    case ViewCommands::PanRight:
         Offset.x = Offset.x + Width * step;
         return 1;
-    case 16:
+    case ViewCommands::PanDown:
         Offset.y = Offset.y - Height * step;
         return 1;
-    case -99:
+    case ViewCommands::Fit:
         Fit(FillFraction, Width, Height);
         return 1;
     default:
@@ -75,30 +75,30 @@ int Draw2DClass::ViewKeyDown(int key, int fine) {
     case VK_PRIOR:
     case VK_SUBTRACT:
     case VK_OEM_MINUS:
-        cmd = 11;
+        cmd = ViewCommands::ZoomOut;
         break;
     case VK_NEXT:
     case VK_ADD:
     case VK_OEM_PLUS:
-        cmd = 10;
+        cmd = ViewCommands::ZoomIn;
         break;
     case VK_HOME:
-        cmd = -99;
+        cmd = ViewCommands::Fit;
         break;
     case VK_LEFT:
-        cmd = 13;
+        cmd = ViewCommands::PanLeft;
         useFine = fine;
         break;
     case VK_UP:
-        cmd = 14;
+        cmd = ViewCommands::PanUp;
         useFine = fine;
         break;
     case VK_RIGHT:
-        cmd = 15;
+        cmd = ViewCommands::PanRight;
         useFine = fine;
         break;
     case VK_DOWN:
-        cmd = 16;
+        cmd = ViewCommands::PanDown;
         useFine = fine;
         break;
     default:

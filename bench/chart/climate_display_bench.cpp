@@ -10,7 +10,8 @@
 #include "bench/support/benchmark_year.h"
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
+#include "draw/draw2d.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void RedrawWithClimate(benchmark::State& state, Display display) {
     // The whole year: all 8,760 hours.
     Chart.FromDay = 0;
     Chart.ToDay = 364;
-    AnalyseClimate(CurrentClimate);
+    Chart.SetFrequencyGrid(AnalyseClimate(
+        CurrentClimate, {Draw2D.WorldMin.x, Draw2D.WorldMax.x, Chart.FromDay, Chart.ToDay}));
     Chart.ClimateDisplay = display == Display::Plain ? 0 : display == Display::Frequency ? 1 : 2;
     Chart.ShowComfort = display == Display::ComfortAndHourly ? 1 : 0;
     for (auto _ : state)

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/record/weather_file.h"
-#include "draw/draw2d.h"
+#include "climate/weather_file.h"
 
 namespace {
 
@@ -45,34 +43,25 @@ std::string WriteYear() {
 void BM_LoadAndAnalyseYear(benchmark::State& state) {
     const std::string path = WriteYear();
     auto record = std::make_unique<ClimateRecord>();
-    Draw2D.WorldMin = FloatPoint(-10.0f, 0.0f);
-    Draw2D.WorldMax = FloatPoint(50.0f, 30.0f);
-    Chart.FromDay = 0;
-    Chart.ToDay = 364;
+    const AnalysisRange wholeYear{-10.0f, 50.0f, 0, 364};
     for (auto _ : state) {
         benchmark::DoNotOptimize(LoadWeatherFile(*record, path.c_str()));
-        benchmark::DoNotOptimize(AnalyseClimate(*record));
-        benchmark::DoNotOptimize(Chart.FreqMax);
+        benchmark::DoNotOptimize(AnalyseClimate(*record, wholeYear).Max);
     }
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadAndAnalyseYear)->Unit(benchmark::kMicrosecond);
 
 // The analysis alone of a loaded year over the whole year, in a view from
-// leftEdge to 50 degrees C and 0 to 30 g/kg.
+// leftEdge to 50 degrees C.
 void AnalyseYearInView(benchmark::State& state, float leftEdge) {
     const std::string path = WriteYear();
     auto record = std::make_unique<ClimateRecord>();
     LoadWeatherFile(*record, path.c_str());
     std::filesystem::remove(path);
-    Draw2D.WorldMin = FloatPoint(leftEdge, 0.0f);
-    Draw2D.WorldMax = FloatPoint(50.0f, 30.0f);
-    Chart.FromDay = 0;
-    Chart.ToDay = 364;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(AnalyseClimate(*record));
-        benchmark::DoNotOptimize(Chart.FreqMax);
-    }
+    const AnalysisRange wholeYear{leftEdge, 50.0f, 0, 364};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalyseClimate(*record, wholeYear).Max);
 }
 
 void BM_AnalyseYear(benchmark::State& state) {

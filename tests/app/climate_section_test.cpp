@@ -31,7 +31,7 @@
 #include "app/spin_button.h"
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -110,6 +110,17 @@ class ClimateSectionTest : public CommandTest {
     }
     static float Moisture(double dryBulb, double humidity) {
         return static_cast<float>(CursorState.MoistureFromRH(dryBulb, humidity));
+    }
+    // Opens the section and loads a year of every hour at 20 degrees C and
+    // 50 %, shaded as frequencies; returns a point of the one shaded cell.
+    FloatPoint LoadShadedYear() {
+        Click(form_->ButtonClimate);
+        WeatherFileMaker maker;
+        maker.SetEveryHour(200, 50);
+        Load(Write(maker));
+        const FloatPoint cell(20.5f, Moisture(20.0, 52.5));
+        EXPECT_EQ(PixelAt(cell), LightGreen);
+        return cell;
     }
     float Cell(int row, int column) const {
         return Chart.FreqGrid[row * PsychChartClass::FreqColumns + column];
@@ -411,7 +422,7 @@ TEST_F(ClimateSectionTest, AFileThatDoesNotLoadChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages_.Calls.clear();
-        const float* grid = Chart.FreqGrid;
+        const float* grid = Chart.FreqGrid.data();
         const QImage before = f.GraphCanvas->Bitmap()->copy();
         CountRedraws();
         Load(c.path);
@@ -419,7 +430,7 @@ TEST_F(ClimateSectionTest, AFileThatDoesNotLoadChangesNothing) {
         EXPECT_STREQ(CurrentClimate.Name, "First Station");
         EXPECT_EQ(Chart.ClimateDisplay, 2);
         EXPECT_EQ(f.ComboBoxClimateDisplay->currentIndex(), 2);
-        EXPECT_EQ(Chart.FreqGrid, grid);
+        EXPECT_EQ(Chart.FreqGrid.data(), grid);
         EXPECT_FLOAT_EQ(Cell(20, 10), 1.0f);
         EXPECT_EQ(Redraws(), 0);
         EXPECT_TRUE(f.GraphCanvas->Bitmap()->copy() == before);
@@ -551,7 +562,24 @@ TEST_F(ClimateSectionTest, RecalculateBeforeAnyFileShowsNoClimate) {
     EXPECT_EQ(Redraws(), 1);
     // No analysis of the empty record: no grid, no hours at 0 degrees C.
     EXPECT_EQ(Chart.FreqRows, 0);
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+}
+
+// A span too narrow for a row of 1 degree gets no grid: the memory message,
+// and the grid counted before is no longer shown.
+TEST_F(ClimateSectionTest, RecalculateOverASpanWithoutARowDropsTheGrid) {
+    TMainForm& f = CreateLarge();
+    const FloatPoint cell = LoadShadedYear();
+
+    Chart.SetRanges(20.0f, 0.0f, 20.8f, 35.0f);
+    Click(f.ButtonRecalc);
+    ASSERT_EQ(messages_.Calls.size(), 1u);
+    EXPECT_EQ(messages_.Calls[0].Text, "Insufficient memory - could not allocate frequency array.");
+    EXPECT_EQ(messages_.Calls[0].Caption, "HYGRODESK: Memory Error");
+    EXPECT_EQ(Chart.FreqRows, 0);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    EXPECT_FLOAT_EQ(Chart.FreqMax, 1.0f);
+    EXPECT_NE(PixelAt(cell), LightGreen);
 }
 
 // OK in the chart settings analyses the climate for the new ranges, once
@@ -580,12 +608,7 @@ TEST_F(ClimateSectionTest, ChartSettingsAnalyseOnlyALoadedClimate) {
 // analysing: the whole year is shaded as soon as it is shown.
 TEST_F(ClimateSectionTest, RecalculateAfterAnEmptyDayRangeAnalysesTheNewOne) {
     TMainForm& f = CreateLarge();
-    Click(f.ButtonClimate);
-    WeatherFileMaker maker;
-    maker.SetEveryHour(200, 50);
-    Load(Write(maker));
-    const FloatPoint cell(20.5f, Moisture(20.0, 52.5));
-    ASSERT_EQ(PixelAt(cell), LightGreen);
+    const FloatPoint cell = LoadShadedYear();
     Choose(f.ComboBoxClimateDisplay, 0);
 
     // 2nd March to 1st March: no day at all.

@@ -271,9 +271,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ApplyCase{"PressureAboveTheLimit", [](TGraphForm& g) { Type(g.BarEdit, "200"); },
                   [] { EXPECT_FLOAT_EQ(static_cast<float>(Chart.GetPressure()), 131.365f); }},
+        // Water boils at 99.87 degrees C at 101.365 kPa, at 107.25 at 131.365.
         ApplyCase{"TemperatureMaximumAboveTheLimit",
                   [](TGraphForm& g) { Type(g.MaxDBEdit, "120"); },
+                  [] { EXPECT_FLOAT_EQ(Chart.TempMax, 99.8f); }},
+        ApplyCase{"TemperatureMaximumAtTheHighestPressure",
+                  [](TGraphForm& g) {
+                      Type(g.BarEdit, "131.365");
+                      Type(g.MaxDBEdit, "120");
+                  },
                   [] { EXPECT_FLOAT_EQ(Chart.TempMax, 100.0f); }},
+        ApplyCase{"TemperatureMaximumBelowBoilingAtTheLowestPressure",
+                  [](TGraphForm& g) {
+                      Type(g.BarEdit, "51.365");
+                      Type(g.MaxDBEdit, "100");
+                  },
+                  [] { EXPECT_FLOAT_EQ(Chart.TempMax, 81.9f); }},
         ApplyCase{"TemperatureMaximumAsASum", [](TGraphForm& g) { Type(g.MaxDBEdit, "20+5"); },
                   [] { EXPECT_FLOAT_EQ(Chart.TempMax, 25.0f); }},
         ApplyCase{"MoistureMinimumBelowZero", [](TGraphForm& g) { Type(g.MinAHEdit, "-5"); },

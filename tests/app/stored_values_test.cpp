@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -19,6 +22,7 @@
 
 #include "app/main_form.h"
 #include "app/string_grid.h"
+#include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
 #include "platform/keys.h"
 #include "platform/settings_store.h"
@@ -163,5 +167,133 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"NegativeZeros",
                   {{"Cursor", "-0.0 -0.0 -0.0 -0.0"}, {"Graph", "-0.0 50 -0.0 35"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stored pressure and a dry-bulb range up to 200 degrees C: the widest chart
+// each pressure allows. Air beyond the boiling point at the pressure has no
+// moisture content in the model (its saturation value is negative), so no
+// position of the cursor may show one.
+struct BoilingCase {
+    const char* name;
+    const char* pressure;
+    const char* graph;
+};
+
+void PrintTo(const BoilingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The leading number of a grid cell or status field.
+double Leading(const std::string& text) {
+    return std::atof(text.c_str());
+}
+
+class WidestChart : public StoredValues, public ::testing::WithParamInterface<BoilingCase> {
+  protected:
+    static constexpr double Shown = 0.05; // half the last digit of the one-decimal texts
+
+    TMainForm& CreateWidest() {
+        TMainForm& f = Create({{"Pressure", GetParam().pressure}, {"Graph", GetParam().graph}});
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        air_.BarometricPressure = Chart.GetPressure();
+        // Dry air at the chart's lowest temperature, 0 degrees C, has the
+        // lowest enthalpy and wet bulb of the chart.
+        lowestWetBulb_ = air_.WetBulbOf(0, 0);
+        return f;
+    }
+
+    // The data grid describes air below the boiling point: its moisture
+    // content, vapour pressure and volume are positive, its enthalpy and wet
+    // bulb no lower than the chart's coldest dry air has.
+    void ExpectRealAirInTheGrid() const {
+        const StringGrid* grid = form_->DisplayGrid;
+        for (int row = 1; row <= 8; ++row)
+            EXPECT_FALSE(ShowsNoNumber(grid->Cell(1, row))) << row;
+        const double dryBulb = Leading(grid->Cell(1, 1));
+        EXPECT_GT(air_.SaturationMoisture(dryBulb), 0) << dryBulb;
+        const double relative = Leading(grid->Cell(1, 2));
+        EXPECT_GE(relative, 0);
+        EXPECT_LE(relative, 100);
+        EXPECT_GE(Leading(grid->Cell(1, 3)), 0);       // moisture content
+        EXPECT_GT(Leading(grid->Cell(1, 4)), 0);       // specific volume
+        EXPECT_GE(Leading(grid->Cell(1, 5)), -0.0005); // enthalpy
+        EXPECT_GE(Leading(grid->Cell(1, 6)), 0);       // vapour pressure
+        const double wetBulb = Leading(grid->Cell(1, 8));
+        EXPECT_GE(wetBulb, lowestWetBulb_ - Shown);
+        EXPECT_LE(wetBulb, dryBulb + Shown);
+    }
+
+    // The status bar shows the same of the air under the pointer, or that
+    // the pointer is off the chart.
+    void ExpectRealAirInTheStatus(int& inside) const {
+        const std::string status = form_->StatusText();
+        double db = 0, wb = 0, rh = 0, ah = 0;
+        if (std::sscanf(status.c_str(),
+                        " Cursor: DB %lf\xB0"
+                        "C,  WB %lf\xB0"
+                        "C,  RH %lf%%  AH %lfg/kg",
+                        &db, &wb, &rh, &ah) == 4) {
+            ++inside;
+            EXPECT_GT(air_.SaturationMoisture(db), 0) << status;
+            EXPECT_GE(ah, 0) << status;
+            EXPECT_GE(wb, lowestWetBulb_ - Shown) << status;
+            EXPECT_LE(wb, db + Shown) << status;
+        } else {
+            EXPECT_EQ(status, " Cursor: Outside graph extents");
+        }
+    }
+
+    PsychroState air_;
+    double lowestWetBulb_ = 0;
+};
+
+TEST_P(WidestChart, EveryCursorPositionShowsAirThatCanExist) {
+    CreateWidest();
+    int inside = 0;
+    for (int y = 5; y < Image()->height(); y += 23) {
+        for (int x = 5; x < Image()->width(); x += 23) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            // The press takes the cursor there and shows the state under the
+            // pointer in the status bar; the release leaves it in the grid.
+            QTest::mousePress(Image(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            ExpectRealAirInTheStatus(inside);
+            QTest::mouseRelease(Image(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            ExpectRealAirInTheGrid();
+        }
+    }
+    EXPECT_GT(inside, 50); // the grid of positions covers the chart, not only its margins
+}
+
+// At the warm end of the chart: Enter on each row of the data grid moves the
+// cursor to the value shown, and a node placed there lists the same air.
+TEST_P(WidestChart, TheWarmEndKeepsRealAirThroughTheGridAndTheNodes) {
+    TMainForm& f = CreateWidest();
+    FloatPoint corner;
+    Draw2D.WorldToDevice(corner, FloatPoint(Chart.TempMax, 0.5f * Chart.HumidMax));
+    const QPoint at(static_cast<int>(corner.x), static_cast<int>(corner.y));
+    for (int row = 1; row <= 8; ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_GT(Leading(f.DisplayGrid->Cell(1, 1)), Chart.TempMax - 1); // a pixel from the end
+        ClickRow(row);
+        QTest::keyClick(f.DisplayGrid, Qt::Key_Return);
+        ExpectRealAirInTheGrid();
+    }
+    QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyClick(f.HiddenText, Qt::Key_Insert);
+    ASSERT_EQ(Chart.Nodes.Count, 1);
+    ASSERT_EQ(f.DisplayGrid->Cell(1, 0), "Node 1");
+    ExpectRealAirInTheGrid();
+    ASSERT_GE(Chart.TextLineCount, 2);
+    EXPECT_FALSE(ShowsNoNumber(Chart.TextLines[1])) << Chart.TextLines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, WidestChart,
+                         ::testing::Values(BoilingCase{"Lowest", "51.365", "0 200 0 35"},
+                                           BoilingCase{"Sixty", "60", "0 200 0 35"},
+                                           BoilingCase{"Eighty", "80", "0 200 0 35"},
+                                           BoilingCase{"Standard", "101.365", "0 200 0 35"},
+                                           BoilingCase{"Highest", "131.365", "0 200 0 35"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

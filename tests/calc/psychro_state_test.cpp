@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
             0},
         RelationCase{"moisture from 50 %", [] { return Standard.MoistureFromRH(25, 50); }, 10.032,
                      5e-4},
+        // Past the boiling point (81.97 degrees C at 51.365 kPa) the
+        // relative-humidity relations read the air at the highest dry bulb.
+        RelationCase{"relative humidity past the pole",
+                     [] { return AtPressure(51.365).RelativeHumidityOf(95, 1000); },
+                     1000 / AtPressure(51.365).SaturationMoisture(81.9) * 100, 1e-12},
+        RelationCase{"moisture from relative humidity past the pole",
+                     [] { return AtPressure(51.365).MoistureFromRH(95, 50); },
+                     0.5 * AtPressure(51.365).SaturationMoisture(81.9), 1e-9},
         RelationCase{"interpolate, equal x1 and x2", [] { return Interpolate(3, 1, 1, 4, 6); }, 5,
                      0},
         RelationCase{"interpolate, extrapolated", [] { return Interpolate(3, 1, 2, 10, 20); }, 30,
@@ -134,18 +142,17 @@ TEST_P(SetState, FillsEveryFieldButThePressure) {
 }
 
 const double Saturation25 = Standard.SaturationMoisture(25);
-const double Saturation100 = Standard.SaturationMoisture(100);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, SetState,
     ::testing::Values(
         SetCase{"25, 10", 25, 10, {25, 17.829, 10, 49.841, 1.6, 101.365, 0.858, 14.065, 50.253}},
-        // Beyond the saturation pole the moisture content follows the negative
-        // saturation value.
-        SetCase{"120, 5: limited to 100",
+        // The saturation pole lies at 99.874 degrees C: the dry bulb stops
+        // short of it, where the air still has its moisture content.
+        SetCase{"120, 5: limited below boiling",
                 120,
                 5,
-                {100, NaN, Saturation100, 100, NaN, 101.365, NaN, NaN, NaN}},
+                {99.8, NaN, 5, NaN, 0.8, 101.365, NaN, NaN, 99.8 + 2.525252525 * 5}},
         SetCase{
             "25, -3: no negative moisture", 25, -3, {25, NaN, 0, 0, 0, 101.365, NaN, -19.119, 25}},
         SetCase{
@@ -156,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 30,
                 {25, 25, Saturation25, 100, NaN, 101.365, NaN, 25, NaN}}));
 
-// Other parts of the program invert Set's simple relations directly; those
+// The data grid and the chart's lines invert Set's linear relations; those
 // inverses and the scans must bring back the state they came from.
 struct RoundTripCase {
     double pressure, dryBulb, absHumidity;
@@ -175,9 +182,9 @@ TEST_P(SetRoundTrip, InversesBringBackTheState) {
     const double ah = state.AbsHumidity;
     ASSERT_NEAR(ah, c.absHumidity, 1e-12) << "the case must lie below saturation";
 
-    EXPECT_NEAR(350 * state.SpecificVolume - 270.5 - 0.4854368 * ah, c.dryBulb, 1e-9);
-    EXPECT_NEAR(state.Enthalpy - 2.525252525 * ah, c.dryBulb, 1e-9);
-    EXPECT_NEAR(6.25 * state.VapourPressure, ah, 1e-12);
+    EXPECT_NEAR(PsychroState::DryBulbFromVolume(state.SpecificVolume, ah), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::DryBulbFromEnthalpy(state.Enthalpy, ah), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::MoistureFromVapourPressure(state.VapourPressure), ah, 1e-12);
     EXPECT_NEAR(state.MoistureFromRH(c.dryBulb, state.RelHumidity), ah, 1e-9);
     EXPECT_NEAR(state.RelativeHumidityOf(c.dryBulb, ah), state.RelHumidity, 1e-9);
     // The scans step 0.1 g/kg upwards and stop at the first candidate that
@@ -197,6 +204,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundTripCase{101.365, 25, 10}, RoundTripCase{101.365, 5, 3.2},
                       RoundTripCase{101.365, 38.5, 27.35}, RoundTripCase{51.365, 20, 15.05},
                       RoundTripCase{131.365, 45, 20.5}, RoundTripCase{101.365, 12.5, 1.55}));
+
+// The linear relations hold off the chart too: a value typed into the data
+// grid may name air colder than freezing, or wetter than saturation, which
+// Set would clamp.
+struct LinearCase {
+    double dryBulb, absHumidity;
+};
+
+void PrintTo(const LinearCase& c, std::ostream* os) {
+    *os << c.dryBulb << " C, " << c.absHumidity << " g/kg";
+}
+
+class LinearRelations : public ::testing::TestWithParam<LinearCase> {};
+
+TEST_P(LinearRelations, InversesUndoTheForwardRelations) {
+    const LinearCase& c = GetParam();
+    const double volume = PsychroState::SpecificVolumeOf(c.dryBulb, c.absHumidity);
+    const double enthalpy = PsychroState::EnthalpyOf(c.dryBulb, c.absHumidity);
+    const double pressure = PsychroState::VapourPressureOf(c.absHumidity);
+    EXPECT_NEAR(PsychroState::DryBulbFromVolume(volume, c.absHumidity), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::DryBulbFromEnthalpy(enthalpy, c.absHumidity), c.dryBulb, 1e-9);
+    EXPECT_NEAR(PsychroState::MoistureFromVapourPressure(pressure), c.absHumidity, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyState, LinearRelations,
+                         ::testing::Values(LinearCase{-30, 0}, LinearCase{0, 3.759},
+                                           LinearCase{25, 45}, LinearCase{95, 120.5}));
 
 TEST(PsychroStateConstruction, DefaultsAreTwentyFiveDegreesSixtyPercent) {
     const PsychroState state;
@@ -263,5 +297,68 @@ TEST(LowestModelTemperature, LeavesWarmerTemperaturesAsComputed) {
     EXPECT_GT(Standard.SaturationMoisture(-100.0), Standard.SaturationMoisture(-199.0));
     EXPECT_LT(Standard.SaturationMoisture(-200.0), 1e-40);
 }
+
+// The warmest dry bulb of the model at each pressure: a tenth of a degree
+// below the saturation pole, where the saturation moisture content is still
+// finite and positive and, just past it, negative; never above 100.
+struct HighestCase {
+    double pressure;
+    double highest;
+};
+
+class HighestDryBulb : public ::testing::TestWithParam<HighestCase> {};
+
+TEST_P(HighestDryBulb, StopsJustShortOfThePole) {
+    const PsychroState air = AtPressure(GetParam().pressure);
+    const double highest = air.HighestDryBulb();
+    EXPECT_DOUBLE_EQ(highest, GetParam().highest);
+    const double saturation = air.SaturationMoisture(highest);
+    EXPECT_TRUE(std::isfinite(saturation));
+    EXPECT_GT(saturation, air.SaturationMoisture(highest - 0.1)); // still rising
+    if (highest < 100) {
+        EXPECT_LT(air.SaturationMoisture(highest + 0.15), 0); // the pole is near
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, HighestDryBulb,
+                         ::testing::Values(HighestCase{51.365, 81.9}, HighestCase{60, 85.8},
+                                           HighestCase{80, 93.3}, HighestCase{101.365, 99.8},
+                                           HighestCase{110, 100}, HighestCase{131.365, 100}));
+
+// Air warmer than the wet-bulb table's last temperature below the pole (80
+// degrees C at 51.365 kPa, 95 at 101.365) still has a wet bulb between that
+// temperature and its dry bulb, rising with the moisture content up to the
+// dry bulb itself at saturation.
+struct NearPoleCase {
+    double pressure;
+    double dryBulb;
+    double lastTableTemperature;
+};
+
+class WetBulbNearThePole : public ::testing::TestWithParam<NearPoleCase> {};
+
+TEST_P(WetBulbNearThePole, LiesBetweenTheTableAndTheDryBulb) {
+    const NearPoleCase& c = GetParam();
+    const PsychroState air = AtPressure(c.pressure);
+    const double saturation = air.SaturationMoisture(c.dryBulb);
+    double previous = -1e9;
+    for (double fraction : {0.9, 0.97, 0.99, 1.0}) {
+        const double wetBulb = air.WetBulbOf(c.dryBulb, fraction * saturation);
+        EXPECT_GT(wetBulb, c.lastTableTemperature) << fraction;
+        EXPECT_LE(wetBulb, c.dryBulb + 1e-4) << fraction;
+        EXPECT_GE(wetBulb, previous) << fraction;
+        previous = wetBulb;
+    }
+    EXPECT_NEAR(previous, c.dryBulb, 1e-6); // saturated air
+    PsychroState state = air;
+    state.Set(c.dryBulb, 2 * saturation);
+    EXPECT_GT(state.WetBulb, c.lastTableTemperature);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, WetBulbNearThePole,
+                         ::testing::Values(NearPoleCase{51.365, 81.9, 80},
+                                           NearPoleCase{51.365, 81, 80},
+                                           NearPoleCase{101.365, 99.8, 95},
+                                           NearPoleCase{101.365, 97, 95}));
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     Chart.Nodes.Count = 3;
     Chart.TextLineCount = 5;
     Chart.FreqRows = 2;
-    Chart.FreqGrid = new float[2 * PsychChartClass::FreqColumns]();
+    Chart.FreqGrid.assign(2 * PsychChartClass::FreqColumns, 0.0f);
     InitChartUnit();
     EXPECT_DOUBLE_EQ(CursorState.DryBulb, 25.0);
     EXPECT_DOUBLE_EQ(CursorState.RelHumidity, 60.0);
@@ -54,7 +54,7 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     EXPECT_EQ(Chart.Nodes.Count, 0);
     EXPECT_EQ(Chart.TextLineCount, 0); // the readout is empty until the first draw
     EXPECT_EQ(Chart.FreqRows, 0);
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
     EXPECT_EQ(Chart.LineWidth, 2);
     EXPECT_FLOAT_EQ(Chart.CursorPoint.y, 10.031f);
     EXPECT_FLOAT_EQ(Chart.ArrowPoint.y, 7.34f);
@@ -63,18 +63,41 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
 TEST(ChartUnit, ExitReleasesTheGridOnly) {
     InitChartUnit();
     Chart.FreqRows = 4;
-    Chart.FreqGrid = new float[4 * PsychChartClass::FreqColumns]();
+    Chart.FreqGrid.assign(4 * PsychChartClass::FreqColumns, 0.0f);
     ExitChartUnit();
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    EXPECT_EQ(Chart.FreqGrid.capacity(), 0u); // freed, not only emptied
     EXPECT_EQ(Chart.FreqRows, 4);
     ExitChartUnit(); // nothing left to release
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    InitChartUnit();
+}
+
+// The window hands every analysis' grid to the chart: it replaces the one
+// before, and a span that got no grid leaves the chart without one.
+TEST(ChartUnit, TheGridOfAnAnalysisReplacesTheChartsOne) {
+    InitChartUnit();
+    FrequencyGrid counted;
+    counted.Rows = 2;
+    counted.Cells.assign(2 * FrequencyGrid::Columns, 0.0f);
+    counted.Cells[21] = 1.0f;
+    counted.Max = 1.0f;
+    Chart.FreqMax = 0.0f; // an earlier analysis that counted no hour
+    Chart.SetFrequencyGrid(counted);
+    EXPECT_EQ(Chart.FreqRows, 2);
+    EXPECT_EQ(Chart.FreqGrid, counted.Cells);
+    EXPECT_EQ(Chart.FreqMax, 1.0f);
+
+    Chart.SetFrequencyGrid(FrequencyGrid());
+    EXPECT_EQ(Chart.FreqRows, 0);
+    EXPECT_TRUE(Chart.FreqGrid.empty());
+    EXPECT_EQ(Chart.FreqMax, 1.0f);
     InitChartUnit();
 }
 
 TEST(ChartUnit, AChartWithoutAGridIsDestroyedQuietly) {
     auto* chart = new PsychChartClass;
-    EXPECT_EQ(chart->FreqGrid, nullptr);
+    EXPECT_TRUE(chart->FreqGrid.empty());
     delete chart;
 }
 
@@ -159,20 +182,53 @@ TEST_P(SetRanges, LimitsStoresAndFitsTheView) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetRanges,
     ::testing::Values(
-        RangesCase{"Limited", {0, -5, 120, 35}, {0, 0, 100, 35}, {0, 0, 100, 35}},
+        // At 101.365 kPa water boils at 99.87 degrees C: the range ends short of it.
+        RangesCase{"Limited", {0, -5, 120, 35}, {0, 0, 99.8f, 35}, {0, 0, 99.8f, 35}},
+        RangesCase{
+            "BothEndsBeyondBoiling", {105, 0, 120, 35}, {99.8f, 0, 99.8f, 35}, {0, 0, 50, 35}},
         // The view ignores an empty x range and keeps the default 0..50.
         RangesCase{"EqualTemperatures", {20, 0, 20, 30}, {20, 0, 20, 30}, {0, 0, 50, 30}},
         // Stored as given; the view orders the pair itself.
         RangesCase{"Reversed", {40, 0, 10, 30}, {40, 0, 10, 30}, {10, 0, 40, 30}},
         // Values that are not finite keep their fields (a NaN minimum
-        // moisture is "not at least 0" and becomes 0; +inf is above 100).
-        RangesCase{"NotFinite", {NaN, NaN, Inf, -Inf}, {0, 0, 100, 35}, {0, 0, 100, 35}},
+        // moisture is "not at least 0" and becomes 0; +inf is above boiling).
+        RangesCase{"NotFinite", {NaN, NaN, Inf, -Inf}, {0, 0, 99.8f, 35}, {0, 0, 99.8f, 35}},
         RangesCase{"Infinite", {-Inf, Inf, NaN, Inf}, {0, 0, 50, 35}, {0, 0, 50, 35}},
         RangesCase{"HugeButFinite",
                    {-1e30f, 0, 1e30f, 1e30f},
-                   {-1e30f, 0, 100, 1e30f},
-                   {-1e30f, 0, 100, 1e30f}}),
+                   {-1e30f, 0, 99.8f, 1e30f},
+                   {-1e30f, 0, 99.8f, 1e30f}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The highest dry bulb follows the pressure, whichever of the two is set first.
+struct BoilingCase {
+    float pressure;
+    float highest;
+};
+
+class RangeBelowBoiling : public ::testing::TestWithParam<BoilingCase> {
+  protected:
+    ChartDrawingTest chart;
+};
+
+TEST_P(RangeBelowBoiling, EndsShortOfTheBoilingPointAtThePressure) {
+    const BoilingCase& c = GetParam();
+    Chart.SetPressure(c.pressure);
+    Chart.SetRanges(0, 0, 100, 35);
+    EXPECT_FLOAT_EQ(Chart.TempMax, c.highest);
+    EXPECT_FLOAT_EQ(Draw2D.WorldMax.x, c.highest);
+
+    // A range set at the highest pressure, then a lower pressure.
+    Chart.SetPressure(131.365f);
+    Chart.SetRanges(0, 0, 100, 35);
+    Chart.SetPressure(c.pressure);
+    EXPECT_FLOAT_EQ(Chart.TempMax, c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, RangeBelowBoiling,
+                         ::testing::Values(BoilingCase{51.365f, 81.9f}, BoilingCase{60, 85.8f},
+                                           BoilingCase{80, 93.3f}, BoilingCase{101.365f, 99.8f},
+                                           BoilingCase{131.365f, 100}));
 
 TEST(ApplyToView, HandsStepsAndMarginsToTheSurfaceAndFits) {
     ChartDrawingTest chart(515, 397);

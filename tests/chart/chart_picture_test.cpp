@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <ostream>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "calc/psychro_state.h"
 #include "chart/chart_host.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -323,9 +325,7 @@ class BottomEdge : public ::testing::TestWithParam<BottomEdgeCase> {
             const auto rows = static_cast<std::size_t>(50.0f - c.tempMin);
             const std::size_t cells = rows * PsychChartClass::FreqColumns;
             Chart.FreqRows = static_cast<int>(rows);
-            Chart.FreqGrid = new float[cells];
-            for (std::size_t i = 0; i < cells; ++i)
-                Chart.FreqGrid[i] = 1.0f;
+            Chart.FreqGrid.assign(cells, 1.0f);
             Chart.FreqMax = 1.0f;
             Chart.ClimateDisplay = 1;
         }
@@ -376,5 +376,55 @@ INSTANTIATE_TEST_SUITE_P(ChartPicture, BottomEdge,
                              BottomEdgeCase{"FrequencyShading", -20.0f, 0, 0, 0, 1, 0},
                              BottomEdgeCase{"CopyOfTheShadedChart", -20.0f, 1, 0, 1, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+// The widest chart each pressure allows, with every teaching overlay about a
+// cursor near its warm end (far enough in for the overlays' own diagrams,
+// which reach 12 degrees right of the cursor, to stay on the chart). Right of
+// the chart's highest dry bulb only the moisture (or vapour-pressure) lines
+// run on, level, to their labels, with the top edge of the chart; nothing
+// follows the saturation moisture content past the boiling point, where it
+// turns negative.
+class WidestChartPicture : public ::testing::TestWithParam<float> {
+  protected:
+    ChartDrawingTest chart;
+};
+
+TEST_P(WidestChartPicture, DrawsNothingPastTheBoilingPoint) {
+    Chart.SetPressure(GetParam());
+    Chart.SetRanges(0, 0, 200, 35);
+    FloatPoint edge;
+    Draw2D.WorldToDevice(edge, FloatPoint(Chart.TempMax, 0));
+    FloatPoint bottom;
+    Draw2D.WorldToDevice(bottom, FloatPoint(0, Chart.HumidMin));
+    for (int overlay = 0; overlay <= 13; ++overlay) {
+        SCOPED_TRACE(testing::Message() << "overlay " << overlay);
+        Chart.CursorPoint = FloatPoint(Chart.TempMax - 13, 0.5f * Chart.HumidMax);
+        Chart.SetHighlight(overlay);
+        chart.Canvas.Reset();
+        Chart.Draw();
+        for (const RecordingCanvas::LineRecord& l : chart.Canvas.Lines) {
+            if (std::max(l.From.x, l.To.x) > edge.x + 1) {
+                EXPECT_EQ(l.From.y, l.To.y) << "(" << l.From.x << ", " << l.From.y << ") to ("
+                                            << l.To.x << ", " << l.To.y << ")";
+            }
+            // Nothing runs below the chart's foot, where moisture is negative
+            // (the dry-bulb ticks reach a few pixels down).
+            EXPECT_LE(std::max(l.From.y, l.To.y), bottom.y + 8);
+        }
+        for (const RecordingCanvas::TextRecord& t : chart.Canvas.Texts) {
+            EXPECT_EQ(t.Text.find("nan"), std::string::npos) << t.Text;
+            EXPECT_EQ(t.Text.find("inf"), std::string::npos) << t.Text;
+            // No negative figure: the chart starts at 0 degrees C and 0 g/kg.
+            for (std::size_t i = t.Text.find('-'); i != std::string::npos;
+                 i = t.Text.find('-', i + 1))
+                EXPECT_FALSE(i + 1 < t.Text.size() &&
+                             std::isdigit(static_cast<unsigned char>(t.Text[i + 1])))
+                    << t.Text;
+        }
+        Chart.SetHighlight(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, WidestChartPicture,
+                         ::testing::Values(51.365f, 60.0f, 80.0f, 101.365f, 131.365f));
 
 } // namespace

@@ -136,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                    DefaultPressure},
         // A field that cannot be read keeps the constructor's value.
         StoredCase{"CursorPartly", "Cursor", "30.5", 30.5f, 10.031f, 20, 7.34f, DefaultPressure},
-        StoredCase{"GraphUnlimited", "Graph", "-10 150 -3 40", -10, 150, -3, 40, DefaultPressure},
+        // Only the boiling point at the pressure (99.87 degrees C at 101.365
+        // kPa) limits a stored range.
+        StoredCase{"GraphOnlyBelowBoiling", "Graph", "-10 150 -3 40", -10, 99.8f, -3, 40,
+                   DefaultPressure},
         // A number that is not finite cannot be read, and reading stops there
         // as scanf stops: the fields after it keep their values too.
         StoredCase{"GraphNotFinite", "Graph", "nan inf -inf 1e30", 0, 50, 0, 35, DefaultPressure},

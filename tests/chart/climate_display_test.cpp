@@ -13,7 +13,7 @@
 
 #include "calc/psychro_state.h"
 #include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "draw/truncate.h"
 #include "platform/canvas.h"
@@ -46,7 +46,7 @@ class ClimateDisplay : public ::testing::Test {
     void SetUp() override {
         std::memset(&CurrentClimate, 0, sizeof CurrentClimate);
         Chart.FreqRows = 50;
-        Chart.FreqGrid = new float[50 * PsychChartClass::FreqColumns]();
+        Chart.FreqGrid.assign(50 * PsychChartClass::FreqColumns, 0.0f);
         Chart.FreqMax = 1.0f;
     }
     void TearDown() override { CurrentClimate = *saved; }
@@ -107,14 +107,15 @@ TEST_F(ClimateDisplay, DrawsNothingBeforeAClimateWasAnalysed) {
         EXPECT_TRUE(chart.Canvas.Fills.empty());
         EXPECT_TRUE(chart.Canvas.Texts.empty());
 
-        // Rows without a grid (a failed allocation) count as no climate too.
-        float* grid = Chart.FreqGrid;
-        Chart.FreqGrid = nullptr;
+        // Rows without their cells (a grid released at exit) count as no
+        // climate too.
+        std::vector<float> grid;
+        grid.swap(Chart.FreqGrid);
         Chart.FreqRows = 50;
         Chart.DrawClimate();
         EXPECT_TRUE(chart.Canvas.Lines.empty());
         EXPECT_TRUE(chart.Canvas.Fills.empty());
-        Chart.FreqGrid = grid;
+        grid.swap(Chart.FreqGrid);
     }
 }
 
@@ -149,18 +150,19 @@ TEST_F(ClimateDisplay, ShadesTheFilledCellsFromDarkToLightGreen) {
     EXPECT_EQ(chart.Canvas.Brush.Style, bsClear);
 }
 
-TEST_F(ClimateDisplay, CutsTheTopBandAtTheChartsTopAndRestoresAnEmptyMaximum) {
+TEST_F(ClimateDisplay, CutsTheTopBandAtTheChartsTopAndLeavesAnEmptyMaximumAsItIs) {
     Chart.ClimateDisplay = 1;
     // At 38 degrees C saturation lies above 35 g/kg; 80..85 % crosses the top.
     const float lower = Moisture(38.0, 80.0);
     ASSERT_LT(lower, Chart.HumidMax);
     ASSERT_GT(Moisture(38.0, 85.0), Chart.HumidMax);
     Cell(38, 16) = 0.5f;
-    // An analysis that counted no hour leaves FreqMax 0; the display takes 1.
+    // An analysis that counted no hour leaves FreqMax 0; the display shades
+    // by 1 and keeps the analysis' result.
     Chart.FreqMax = 0.0f;
     Chart.DrawClimate();
 
-    EXPECT_FLOAT_EQ(Chart.FreqMax, 1.0f);
+    EXPECT_EQ(Chart.FreqMax, 0.0f);
     ASSERT_EQ(chart.Canvas.Fills.size(), 1u);
     EXPECT_EQ(chart.Canvas.Fills[0].Rect.Top, DevicePixel(FloatPoint(38.0f, Chart.HumidMax)).y);
     EXPECT_EQ(chart.Canvas.Fills[0].Brush.Color, RGB(68, 144, 68));
@@ -366,7 +368,7 @@ TEST(ClimatePicture, ShadingLiesUnderTheLinesOfTheChart) {
     canvas.Font.Size = 8;
     Chart.ApplyToView();
     Chart.FreqRows = 50;
-    Chart.FreqGrid = new float[50 * PsychChartClass::FreqColumns]();
+    Chart.FreqGrid.assign(50 * PsychChartClass::FreqColumns, 0.0f);
     Chart.FreqMax = 1.0f;
     // 25..26 degrees C, 40..45 %: the 25 degree line runs along its left edge.
     Chart.FreqGrid[25 * PsychChartClass::FreqColumns + 8] = 1.0f;

@@ -9,31 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "chart/chart_host.h"
-#include "chart/psych_chart.h"
-#include "climate/record/weather_file.h"
-#include "draw/draw2d.h"
+#include "climate/weather_file.h"
 #include "platform/testing.h"
 
 namespace {
 
-constexpr int Columns = PsychChartClass::FreqColumns;
-
-class StatusRecorder final : public ChartHost {
-  public:
-    StatusRecorder() : previous_(SetChartHost(this)) {}
-    ~StatusRecorder() override { SetChartHost(previous_); }
-    void SetStatusText(const char* text) override { Texts.emplace_back(text); }
-    void ShowCursorData(PsychChartClass*, const PsychroState&) override {}
-    void ShowRelativeData(PsychChartClass*, const PsychroState&, const PsychroState&) override {}
-    void ShowNodeData(PsychChartClass*, int, float, float) override {}
-    std::string ClimateDisplayTitle() override { return std::string(); }
-
-    std::vector<std::string> Texts;
-
-  private:
-    ChartHost* previous_;
-};
+constexpr int Columns = FrequencyGrid::Columns;
 
 // Every hour of the year at one dry bulb (tenths of °C) and humidity (%).
 std::unique_ptr<ClimateRecord> UniformClimate(int dryBulbTenths, int humidity) {
@@ -46,38 +27,37 @@ std::unique_ptr<ClimateRecord> UniformClimate(int dryBulbTenths, int humidity) {
     return record;
 }
 
+// Analyses over a dry-bulb span (the chart's view, 0 to 50 °C unless a test
+// sets another) and a day range (the whole year unless set), keeping the
+// status texts and the grid.
 class FrequencyAnalysisTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        InitChartUnit();
-        savedMin = Draw2D.WorldMin;
-        savedMax = Draw2D.WorldMax;
-        SetView(0.0f, 50.0f);
+    void SetView(float tempMin, float tempMax) {
+        range.DryBulbMin = tempMin;
+        range.DryBulbMax = tempMax;
     }
-    void TearDown() override {
-        InitChartUnit();
-        Draw2D.WorldMin = savedMin;
-        Draw2D.WorldMax = savedMax;
+    void SetDays(int fromDay, int toDay) {
+        range.FromDay = fromDay;
+        range.ToDay = toDay;
     }
-
-    static void SetView(float tempMin, float tempMax) {
-        Draw2D.WorldMin = FloatPoint(tempMin, 0.0f);
-        Draw2D.WorldMax = FloatPoint(tempMax, 30.0f);
+    // Whether the analysis gave a grid.
+    bool Analyse(const ClimateRecord& climate) {
+        grid =
+            AnalyseClimate(climate, range, [this](const char* text) { Texts.emplace_back(text); });
+        return grid.Rows > 0;
     }
-    static float Cell(int row, int column) { return Chart.FreqGrid[row * Columns + column]; }
-    static std::vector<float> Grid() {
-        return std::vector<float>(Chart.FreqGrid, Chart.FreqGrid + Chart.FreqRows * Columns);
-    }
-    static int CellsAbove0() {
+    float Cell(int row, int column) const { return grid.Cells[row * Columns + column]; }
+    int CellsAbove0() const {
         int count = 0;
-        for (float cell : Grid())
+        for (float cell : grid.Cells)
             count += cell > 0.0f;
         return count;
     }
 
-    FloatPoint savedMin, savedMax;
+    AnalysisRange range{0.0f, 50.0f, 0, 364};
+    FrequencyGrid grid;
+    std::vector<std::string> Texts;
     MessageRecorder messages;
-    StatusRecorder status;
 };
 
 TEST_F(FrequencyAnalysisTest, RowsAreTheWholeDegreesOfTheViewFromItsLeftEdge) {
@@ -110,15 +90,15 @@ TEST_F(FrequencyAnalysisTest, RowsAreTheWholeDegreesOfTheViewFromItsLeftEdge) {
                      << c.tempMin << ".." << c.tempMax << " at " << c.dryBulbTenths);
         record = UniformClimate(c.dryBulbTenths, 50);
         SetView(c.tempMin, c.tempMax);
-        ASSERT_EQ(AnalyseClimate(*record), 1);
-        ASSERT_EQ(Chart.FreqRows, c.rows);
+        ASSERT_TRUE(Analyse(*record));
+        ASSERT_EQ(grid.Rows, c.rows);
         if (c.expectedRow < 0) {
             EXPECT_EQ(CellsAbove0(), 0);
-            EXPECT_EQ(Chart.FreqMax, 0.0f);
+            EXPECT_EQ(grid.Max, 0.0f);
         } else {
             EXPECT_EQ(Cell(c.expectedRow, 10), 1.0f);
             EXPECT_EQ(CellsAbove0(), 1);
-            EXPECT_EQ(Chart.FreqMax, 1.0f);
+            EXPECT_EQ(grid.Max, 1.0f);
         }
     }
 }
@@ -132,15 +112,15 @@ TEST_F(FrequencyAnalysisTest, ColumnsAreFivePercentBandsWithOneHundredInTheLast)
     for (const auto& [humidity, column] : cases) {
         SCOPED_TRACE(humidity);
         auto record = UniformClimate(200, humidity);
-        ASSERT_EQ(AnalyseClimate(*record), 1);
+        ASSERT_TRUE(Analyse(*record));
         EXPECT_EQ(Cell(20, column), 1.0f);
         EXPECT_EQ(CellsAbove0(), 1);
-        EXPECT_EQ(Chart.FreqMax, 1.0f);
+        EXPECT_EQ(grid.Max, 1.0f);
     }
     // Every whole multiple of 5 % opens its own band.
     for (int k = 0; k < Columns; ++k) {
         auto record = UniformClimate(200, 5 * k);
-        ASSERT_EQ(AnalyseClimate(*record), 1);
+        ASSERT_TRUE(Analyse(*record));
         EXPECT_EQ(Cell(20, k), 1.0f) << 5 * k;
     }
 }
@@ -149,12 +129,11 @@ TEST_F(FrequencyAnalysisTest, CountsEveryHourOfTheYear) {
     auto record = UniformClimate(200, 50);
     record->Hourly[364][23][0] = 300; // the very last hour stands apart
     record->Hourly[364][23][1] = 90;
-    Chart.FromDay = 0;
-    Chart.ToDay = 364;
-    ASSERT_EQ(AnalyseClimate(*record), 1);
+    SetDays(0, 364);
+    ASSERT_TRUE(Analyse(*record));
     EXPECT_FLOAT_EQ(Cell(30, 18), 1.0f / 8760.0f);
     EXPECT_FLOAT_EQ(Cell(20, 10), 8759.0f / 8760.0f);
-    EXPECT_EQ(Chart.FreqMax, Cell(20, 10));
+    EXPECT_EQ(grid.Max, Cell(20, 10));
     EXPECT_EQ(CellsAbove0(), 2);
 }
 
@@ -191,10 +170,9 @@ TEST_F(FrequencyAnalysisTest, CountsTheDayRangeWithItsWrapIntoJanuary) {
         for (const auto& [first, last] : c.counted)
             for (int day = first; day <= last; ++day, ++days)
                 expected[day] = true;
-        Chart.FromDay = c.fromDay;
-        Chart.ToDay = c.toDay;
-        ASSERT_EQ(AnalyseClimate(*record), 1);
-        ASSERT_EQ(Chart.FreqRows, 365);
+        SetDays(c.fromDay, c.toDay);
+        ASSERT_TRUE(Analyse(*record));
+        ASSERT_EQ(grid.Rows, 365);
         for (int day = 0; day < ClimateDays; ++day) {
             if (expected[day])
                 ASSERT_FLOAT_EQ(Cell(day, 10), 1.0f / days) << day;
@@ -203,9 +181,9 @@ TEST_F(FrequencyAnalysisTest, CountsTheDayRangeWithItsWrapIntoJanuary) {
         }
         EXPECT_EQ(CellsAbove0(), days);
         if (days == 0)
-            EXPECT_EQ(Chart.FreqMax, 0.0f);
+            EXPECT_EQ(grid.Max, 0.0f);
         else
-            EXPECT_FLOAT_EQ(Chart.FreqMax, 1.0f / days);
+            EXPECT_FLOAT_EQ(grid.Max, 1.0f / days);
     }
 }
 
@@ -216,9 +194,8 @@ TEST_F(FrequencyAnalysisTest, ADayRangeOutsideTheYearEndsAfterOneYear) {
     const std::pair<int, int> ranges[] = {{0, 365}, {0, 1000}, {400, 999}, {-5, -7}};
     for (const auto& [from, to] : ranges) {
         SCOPED_TRACE(::testing::Message() << from << ".." << to);
-        Chart.FromDay = from;
-        Chart.ToDay = to;
-        ASSERT_EQ(AnalyseClimate(*record), 1);
+        SetDays(from, to);
+        ASSERT_TRUE(Analyse(*record));
         EXPECT_FLOAT_EQ(Cell(20, 10), 1.0f);
     }
 }
@@ -231,22 +208,21 @@ TEST_F(FrequencyAnalysisTest, SharesSumToOneAndTheMaximumIsTheLargestCell) {
                 static_cast<std::int16_t>(-50 + (day * 7 + hour * 13) % 600);
             record->Hourly[day][hour][1] = static_cast<std::int16_t>((day * 3 + hour * 11) % 101);
         }
-    ASSERT_EQ(AnalyseClimate(*record), 1);
+    ASSERT_TRUE(Analyse(*record));
     double sum = 0.0;
     float largest = 0.0f;
-    for (float cell : Grid()) {
+    for (float cell : grid.Cells) {
         sum += cell;
         largest = std::max(largest, cell);
     }
     EXPECT_NEAR(sum, 1.0, 1e-5);
-    EXPECT_EQ(Chart.FreqMax, largest);
+    EXPECT_EQ(grid.Max, largest);
 }
 
 TEST_F(FrequencyAnalysisTest, ShowsProgressInTheStatusBarAndClearsIt) {
     auto record = UniformClimate(200, 50);
-    ASSERT_EQ(AnalyseClimate(*record), 1);
-    EXPECT_EQ(status.Texts,
-              (std::vector<std::string>{"Analysing climate data - please wait...", ""}));
+    ASSERT_TRUE(Analyse(*record));
+    EXPECT_EQ(Texts, (std::vector<std::string>{"Analysing climate data - please wait...", ""}));
     EXPECT_TRUE(messages.Calls.empty());
 }
 
@@ -257,14 +233,13 @@ TEST_F(FrequencyAnalysisTest, TwoAnalysesInARowGiveTheSameGrid) {
             record->Hourly[day][hour][0] = static_cast<std::int16_t>((day * 31 + hour * 17) % 450);
             record->Hourly[day][hour][1] = static_cast<std::int16_t>((day + hour * 5) % 101);
         }
-    Chart.FromDay = 200;
-    Chart.ToDay = 100;
-    ASSERT_EQ(AnalyseClimate(*record), 1);
-    const std::vector<float> first = Grid();
-    const float firstMax = Chart.FreqMax;
-    ASSERT_EQ(AnalyseClimate(*record), 1);
-    EXPECT_EQ(Grid(), first);
-    EXPECT_EQ(Chart.FreqMax, firstMax);
+    SetDays(200, 100);
+    ASSERT_TRUE(Analyse(*record));
+    const std::vector<float> first = grid.Cells;
+    const float firstMax = grid.Max;
+    ASSERT_TRUE(Analyse(*record));
+    EXPECT_EQ(grid.Cells, first);
+    EXPECT_EQ(grid.Max, firstMax);
 }
 
 TEST_F(FrequencyAnalysisTest, AViewTooNarrowOrTooWideGetsNoGrid) {
@@ -277,67 +252,57 @@ TEST_F(FrequencyAnalysisTest, AViewTooNarrowOrTooWideGetsNoGrid) {
     auto record = UniformClimate(200, 50);
     for (const auto& span : spans) {
         SCOPED_TRACE(::testing::Message() << span[0] << ".." << span[1]);
-        SetView(0.0f, 50.0f);
-        ASSERT_EQ(AnalyseClimate(*record), 1); // a grid exists before
-        ASSERT_NE(Chart.FreqGrid, nullptr);
         messages.Calls.clear();
-        status.Texts.clear();
-
         SetView(span[0], span[1]);
-        EXPECT_EQ(AnalyseClimate(*record), 0);
+        EXPECT_FALSE(Analyse(*record));
         ASSERT_EQ(messages.Calls.size(), 1u);
         EXPECT_EQ(messages.Calls[0].Text,
                   "Insufficient memory - could not allocate frequency array.");
         EXPECT_EQ(messages.Calls[0].Caption, "HYGRODESK: Memory Error");
         EXPECT_EQ(messages.Calls[0].Flags, MB_OK | MB_ICONEXCLAMATION);
-        EXPECT_EQ(Chart.FreqGrid, nullptr);
-        EXPECT_EQ(Chart.FreqRows, 0);
-        EXPECT_EQ(Chart.FreqMax, 1.0f);
-        EXPECT_TRUE(status.Texts.empty());
+        EXPECT_TRUE(grid.Cells.empty());
+        EXPECT_EQ(grid.Rows, 0);
+        EXPECT_EQ(grid.Max, 1.0f);
+        EXPECT_TRUE(Texts.empty());
     }
 }
 
 TEST_F(FrequencyAnalysisTest, TheWidestViewStillAnalysedCountsItsTopRow) {
     auto record = UniformClimate(495, 50);
     SetView(-9950.0f, 50.9f); // 10000.9: the broken degree is dropped
-    ASSERT_EQ(AnalyseClimate(*record), 1);
-    ASSERT_EQ(Chart.FreqRows, FrequencyRowLimit);
+    ASSERT_TRUE(Analyse(*record));
+    ASSERT_EQ(grid.Rows, FrequencyRowLimit);
     EXPECT_EQ(Cell(FrequencyRowLimit - 1, 10), 1.0f);
     EXPECT_TRUE(messages.Calls.empty());
 }
 
-TEST_F(FrequencyAnalysisTest, AllocationGivesAZeroedGridAndResetsTheMaximum) {
-    auto record = UniformClimate(200, 50);
-    Chart.FromDay = 31;
-    Chart.ToDay = 30;
-    ASSERT_EQ(AnalyseClimate(*record), 1);
-    ASSERT_EQ(Chart.FreqMax, 0.0f);
+TEST_F(FrequencyAnalysisTest, AllocationGivesAZeroedGridOrTheMemoryMessage) {
+    const FrequencyGrid fresh = AllocFrequencyArray(3);
+    EXPECT_EQ(fresh.Rows, 3);
+    EXPECT_EQ(fresh.Max, 1.0f);
+    EXPECT_EQ(fresh.Cells, std::vector<float>(3 * Columns, 0.0f));
+    EXPECT_TRUE(messages.Calls.empty());
 
-    Chart.FreqGrid[0] = 0.5f;
-    EXPECT_EQ(AllocFrequencyArray(&Chart, 3), 1);
-    EXPECT_EQ(Chart.FreqRows, 3);
-    EXPECT_EQ(Chart.FreqMax, 1.0f);
-    EXPECT_EQ(Grid(), std::vector<float>(3 * Columns, 0.0f));
-
-    EXPECT_EQ(AllocFrequencyArray(&Chart, 0), 0);
-    EXPECT_EQ(AllocFrequencyArray(&Chart, -7), 0);
-    EXPECT_EQ(AllocFrequencyArray(&Chart, FrequencyRowLimit + 1), 0);
+    for (int rows : {0, -7, FrequencyRowLimit + 1}) {
+        SCOPED_TRACE(rows);
+        const FrequencyGrid none = AllocFrequencyArray(rows);
+        EXPECT_EQ(none.Rows, 0);
+        EXPECT_TRUE(none.Cells.empty());
+        EXPECT_EQ(none.Max, 1.0f);
+    }
     EXPECT_EQ(messages.Calls.size(), 3u);
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
-    EXPECT_EQ(Chart.FreqRows, 0);
-    EXPECT_EQ(Chart.FreqMax, 1.0f);
 }
 
 // Before any weather file, every hour reads 0 °C and 0 %.
 TEST_F(FrequencyAnalysisTest, TheEmptyClimateFallsIntoTheFirstCellOfZeroDegrees) {
-    ASSERT_EQ(AnalyseClimate(CurrentClimate), 1);
+    ASSERT_TRUE(Analyse(CurrentClimate));
     EXPECT_EQ(Cell(0, 0), 1.0f);
     EXPECT_EQ(CellsAbove0(), 1);
 
     SetView(5.0f, 50.0f);
-    ASSERT_EQ(AnalyseClimate(CurrentClimate), 1);
+    ASSERT_TRUE(Analyse(CurrentClimate));
     EXPECT_EQ(CellsAbove0(), 0);
-    EXPECT_EQ(Chart.FreqMax, 0.0f);
+    EXPECT_EQ(grid.Max, 0.0f);
 }
 
 } // namespace

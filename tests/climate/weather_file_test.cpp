@@ -1,4 +1,4 @@
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

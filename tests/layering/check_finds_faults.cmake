@@ -25,13 +25,12 @@ set(expected
   "util/settings_tools.cpp: util builds headless and may not include Qt: #include <QtWidgets>"
   "util/settings_tools.cpp: util may not include calc: #include \"calc/psychro_state.h\""
   "draw/draw2d.h: draw may not include tests: #include \"tests/support/config_home.h\""
-  "climate/record/weather_file.h: climate_record may not include climate: #include \"climate/frequency_analysis.h\""
+  "climate/frequency_analysis.h: climate may not include chart: #include \"chart/psych_chart.h\""
   "chart/interaction.cpp: chart may not include app: #include \"../app/main_form.h\""
   "chart/interaction.cpp: chart may not include app: #include <app/main_form.h>"
   "chart/interaction.cpp: chart may not include app: #include \"App/Main_Form.h\""
   "chart/interaction.cpp: chart may not include platform_qt: #include \"platform/application.h\""
   "chart/interaction.cpp: chart may not include platform_qt: #include \"Platform/Application.h\""
-  "chart/interaction.cpp: chart may not include climate: #include \"climate/frequency_analysis.h\""
   "app/main_form.cpp: app may not include tests: #include \"tests/support/config_home.h\""
   # Reaching the window without its header.
   "climate/frequency_analysis.h: climate may not declare app's TMainForm: class TMainForm\;"
@@ -42,7 +41,7 @@ set(expected
   "chart: may not link app_shell"
   "calc: compiles with ${qt_folder} on its include path"
   "climate: compiles with ${FIXTURE}/platform/qt on its include path"
-  "climate_record: compiles with Qt's definition QT_CORE_LIB"
+  "chart: compiles with Qt's definition QT_CORE_LIB"
 )
 
 execute_process(

@@ -26,18 +26,17 @@ set(parts
   "calc|calc|calc|no"
   "util|util|util platform|no"
   "draw|draw|draw platform|no"
-  "climate_record|climate/record|climate_record platform|no"
-  "chart|chart|chart calc draw util climate_record platform|no"
-  "climate|climate|climate climate_record chart calc draw util platform|no"
-  "app|app|app platform platform_qt calc util draw climate_record chart climate|yes"
+  "chart|chart|chart calc draw util climate platform|no"
+  "climate|climate|climate platform|no"
+  "app|app|app platform platform_qt calc util draw climate chart|yes"
 )
 # The parts that are library targets of the same name, whose links and
 # compile flags are checked too.
-set(libraries platform calc util draw climate_record chart climate)
+set(libraries platform calc util draw climate chart)
 
 # Which part a path from ROOT belongs to, the deeper folder first.
 set(owners
-  "platform/qt|platform_qt" "climate/record|climate_record" "platform|platform"
+  "platform/qt|platform_qt" "platform|platform"
   "calc|calc" "util|util" "draw|draw" "chart|chart" "climate|climate" "app|app"
   "tests|tests" "bench|bench" "tools|tools")
 
@@ -145,7 +144,7 @@ foreach(entry IN LISTS parts)
     file(RELATIVE_PATH name "${ROOT}" "${source}")
     owner_of("${name}" owner)
     if(NOT owner STREQUAL part)
-      continue() # a deeper folder's file: climate/record/ within climate/
+      continue() # a deeper folder's file: platform/qt/ within platform/
     endif()
     set(may_use_qt "${qt}")
     if(qt STREQUAL "in sources")

@@ -19,10 +19,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "chart/psych_chart.h"
 #include "climate/frequency_analysis.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "draw/draw2d.h"
 #include "platform/image.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -44,24 +45,22 @@ void FillPrevious(ClimateRecord& record) {
     std::strcpy(record.Place, "Somewhere");
 }
 
-void CheckGrid(int analysed) {
-    if (!analysed) {
-        FUZZ_CHECK(Chart.FreqGrid == nullptr && Chart.FreqRows == 0 && Chart.FreqMax == 1.0f);
+void CheckGrid(const FrequencyGrid& grid) {
+    if (grid.Rows == 0) {
+        FUZZ_CHECK(grid.Cells.empty() && grid.Max == 1.0f);
         FUZZ_CHECK(TakeMessageCount() == 1);
         return;
     }
-    FUZZ_CHECK(Chart.FreqGrid != nullptr);
-    FUZZ_CHECK(Chart.FreqRows >= 1 && Chart.FreqRows <= FrequencyRowLimit);
+    FUZZ_CHECK(grid.Rows >= 1 && grid.Rows <= FrequencyRowLimit);
+    FUZZ_CHECK(grid.Cells.size() == static_cast<std::size_t>(grid.Rows) * FrequencyGrid::Columns);
     double sum = 0.0;
     float largest = 0.0f;
-    const int cells = Chart.FreqRows * PsychChartClass::FreqColumns;
-    for (int i = 0; i < cells; ++i) {
-        const float cell = Chart.FreqGrid[i];
+    for (const float cell : grid.Cells) {
         FUZZ_CHECK(cell >= 0.0f && cell <= 1.0f);
         sum += cell;
         if (cell > largest) largest = cell;
     }
-    FUZZ_CHECK(Chart.FreqMax == largest);
+    FUZZ_CHECK(grid.Max == largest);
     FUZZ_CHECK(largest == 0.0f ? sum == 0.0 : std::fabs(sum - 1.0) < 1e-3);
     FUZZ_CHECK(TakeMessageCount() == 0);
 }
@@ -118,7 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     image->Canvas()->Font.Name = "Arial";
     image->Canvas()->Font.Size = 8;
     Chart.ApplyToView();
-    CheckGrid(AnalyseClimate(CurrentClimate));
+    FrequencyGrid grid = AnalyseClimate(
+        CurrentClimate, {Draw2D.WorldMin.x, Draw2D.WorldMax.x, Chart.FromDay, Chart.ToDay});
+    CheckGrid(grid);
+    Chart.SetFrequencyGrid(std::move(grid));
 
     Chart.ClimateDisplay = (display & 7) % 5;
     Chart.ShowComfort = (display >> 3) & 1;

@@ -1,5 +1,5 @@
 #pragma once
 
 #include "calc/psychro_state.h"
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 #include "platform/canvas.h"

@@ -1,4 +1,4 @@
-#include "climate/record/weather_file.h"
+#include "climate/weather_file.h"
 
 #include <cstdio>
 #include <cstring>
