@@ -25,10 +25,6 @@ void InitChartUnit() {
     std::construct_at(&Chart);
 }
 
-void ExitChartUnit() {
-    Chart.ReleaseFrequencyGrid();
-}
-
 void PsychChartClass::ApplyToView() {
     // Grid lines of a view drag every 5 degrees C and 5 g/kg.
     Draw2D.SetGridStep(5.0f, 5.0f);

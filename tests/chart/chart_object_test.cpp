@@ -60,18 +60,6 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     EXPECT_FLOAT_EQ(Chart.ArrowPoint.y, 7.34f);
 }
 
-TEST(ChartUnit, ExitReleasesTheGridOnly) {
-    InitChartUnit();
-    Chart.FreqRows = 4;
-    Chart.FreqGrid = new float[4 * PsychChartClass::FreqColumns]();
-    ExitChartUnit();
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
-    EXPECT_EQ(Chart.FreqRows, 4);
-    ExitChartUnit(); // nothing left to release
-    EXPECT_EQ(Chart.FreqGrid, nullptr);
-    InitChartUnit();
-}
-
 TEST(ChartUnit, AChartWithoutAGridIsDestroyedQuietly) {
     auto* chart = new PsychChartClass;
     EXPECT_EQ(chart->FreqGrid, nullptr);
