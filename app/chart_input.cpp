@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "app/key_preview.h"
 #include "app/main_form.h"
 #include "app/string_grid.h"
 #include "chart/psych_chart.h"
@@ -22,14 +23,6 @@ namespace {
 
 constexpr int LeftDrag = 1;
 constexpr int ViewDrag = 2;
-
-int ShiftOf(Qt::KeyboardModifiers mods) {
-    int s = 0;
-    if (mods & Qt::ShiftModifier) s |= ssShift;
-    if (mods & Qt::ControlModifier) s |= ssCtrl;
-    if (mods & Qt::AltModifier) s |= ssAlt;
-    return s;
-}
 
 } // namespace
 
@@ -164,20 +157,11 @@ void TMainForm::HandleKeyUp(int key, int shift) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this) return false;
-    // An unhandled key travels up from the focused control to its parents,
-    // passing this filter each time; it is previewed once, at the first.
-    QWidget* first = focusWidget() ? focusWidget() : this;
-    if (target != first) return false;
-
-    auto* k = static_cast<QKeyEvent*>(event);
-    const int shift = ShiftOf(k->modifiers());
-    const int key = VirtualKeyFromQt(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0);
-    if (type == QEvent::KeyPress) {
+    const QKeyEvent* k = PreviewedKey(this, watched, event);
+    if (!k) return false;
+    const int shift = ShiftStateFromQt(k->modifiers().toInt());
+    const int key = VirtualKeyOf(*k);
+    if (k->type() == QEvent::KeyPress) {
         // Tab and Shift+Tab move the focus and reach no key handler;
         // Ctrl+Tab does.
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;

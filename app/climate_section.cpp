@@ -71,17 +71,12 @@ void TMainForm::ButtonClimateClick() {
 }
 
 void TMainForm::ButtonClimateLoadClick() {
-    FileDialogRequest request;
-    request.Title = "Select Weather File...";
-    request.MustExist = true;
-    // File names are case-sensitive here: both spellings of the extension.
-    request.Filters = {{"Hourly Weather Data (*.WEA)", "*.wea *.WEA"}};
-    request.DefaultExtension = "wea";
-    FileDialogResult chosen;
-    if (!FileDialogs().Run(request, chosen)) return;
+    // Each time without a name proposed, in the folder of the last weather file.
+    OpenDialogWeather.FileName.clear();
+    if (!OpenDialogWeather.Execute()) return;
     // A file that does not load leaves the climate, the display and the
     // picture as they were; the reader has said why.
-    if (!LoadWeatherFile(CurrentClimate, chosen.Path.c_str())) return;
+    if (!LoadWeatherFile(CurrentClimate, OpenDialogWeather.FileName.c_str())) return;
     climateLoaded_ = true;
 
     if (Chart.ClimateDisplay < ClimateDisplays::FrequencyData)

@@ -83,6 +83,11 @@ void TMainForm::BuildFileDialogs() {
     SaveDialog.Options.Filters = {dataFiles};
     SaveDialog.Options.DefaultExtension = "hdk";
     SaveDialog.Options.PromptOverwrite = true;
+    OpenDialogWeather.Options.Title = "Select Weather File...";
+    OpenDialogWeather.Options.MustExist = true;
+    // File names are case-sensitive here: both spellings of the extension.
+    OpenDialogWeather.Options.Filters = {{"Hourly Weather Data (*.WEA)", "*.wea *.WEA"}};
+    OpenDialogWeather.Options.DefaultExtension = "wea";
 }
 
 int TMainForm::ReadDataFile(const char* path) {

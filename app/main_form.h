@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/file_dialog.h"
 #include "chart/chart_host.h"
+#include "platform/file_dialog.h"
 #include "platform/image.h"
 
 class Draw2DClass;
@@ -153,6 +153,7 @@ class TMainForm : public QWidget, public ChartHost {
     void LogoButtonClick();
     TFileDialog OpenDialog;
     TFileDialog SaveDialog;
+    TFileDialog OpenDialogWeather; // the climate section's "Load Data File..."
 
     // ChartHost.
     void SetStatusText(const char* text) override;

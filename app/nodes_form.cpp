@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/key_preview.h"
 #include "app/owner_grid.h"
 #include "app/unit_names.h"
 #include "calc/psychro_state.h"
@@ -159,16 +160,9 @@ void TNodesForm::reject() {
 }
 
 bool TNodesForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this) return false;
-    // An unhandled key travels up to the parents of the focused control; it
-    // is previewed once, at the first.
-    QWidget* first = focusWidget() ? focusWidget() : this;
-    if (target != first) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    FormKeyDown(VirtualKeyFromQt(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0),
-                ShiftStateFromQt(k->modifiers().toInt()));
+    const QKeyEvent* k = PreviewedKey(this, watched, event);
+    if (k && k->type() == QEvent::KeyPress)
+        FormKeyDown(VirtualKeyOf(*k), ShiftStateFromQt(k->modifiers().toInt()));
     return false;
 }
 

@@ -165,10 +165,6 @@ void OwnerGrid::SetRowCount(int rows) {
     if (row >= RowCount() && RowCount() > 1) SelectCell(column, RowCount() - 1);
 }
 
-int OwnerGrid::ColCount() const {
-    return model_->columnCount(QModelIndex());
-}
-
 int OwnerGrid::Row() const {
     const QModelIndex at = currentIndex();
     return at.isValid() ? at.row() + 1 : -1;

@@ -26,7 +26,6 @@ class OwnerGrid : public QTableView {
 
     int RowCount() const; // including the fixed row
     void SetRowCount(int rows);
-    int ColCount() const;
 
     // The selected cell (the current one); -1 when there is none.
     int Row() const;

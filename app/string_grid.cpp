@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "platform/image.h"
+#include "app/key_preview.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 
@@ -72,13 +72,7 @@ void StringGrid::SelectCell(int column, int row) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    if (OnKeyDown) {
-        int shift = 0;
-        if (event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
-        if (event->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-        if (event->modifiers() & Qt::AltModifier) shift |= ssAlt;
-        OnKeyDown(VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier), shift);
-    }
+    if (OnKeyDown) OnKeyDown(VirtualKeyOf(*event), ShiftStateFromQt(event->modifiers().toInt()));
     QTableWidget::keyPressEvent(event);
 }
 

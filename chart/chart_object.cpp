@@ -24,11 +24,6 @@ void InitChartUnit() {
     std::construct_at(&Chart);
 }
 
-void ExitChartUnit() {
-    // Assigning a new vector frees the cells; clearing would keep them.
-    Chart.FreqGrid = std::vector<float>();
-}
-
 void PsychChartClass::ApplyToView() {
     // Grid lines of a view drag every 5 degrees C and 5 g/kg.
     Draw2D.SetGridStep(5.0f, 5.0f);

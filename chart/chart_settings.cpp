@@ -23,9 +23,10 @@ constexpr int ThickestLine = 3;
 // Reads the value's numbers into the fields in order, as scanf would: the
 // first number that cannot be read, or that is not finite, ends the value,
 // and the fields from there on keep what they hold.
-int ReadFields(const char* text, float* const fields[], int count, const char** end = nullptr) {
-    float v[4];
-    const int read = ReadFiniteFloats(text, v, count, end);
+template <int N>
+int ReadFields(const char* text, float* const (&fields)[N], const char** end = nullptr) {
+    float v[N];
+    const int read = ReadFiniteFloats(text, v, N, end);
     for (int i = 0; i < read; ++i)
         *fields[i] = v[i];
     return read;
@@ -38,20 +39,20 @@ int PsychChartClass::LoadSettings() {
 
     ReadUserString("Cursor", text, "25.0  10.031  20.0  7.340", ValueSize);
     float* const points[] = {&CursorPoint.x, &CursorPoint.y, &ArrowPoint.x, &ArrowPoint.y};
-    ReadFields(text, points, 4);
+    ReadFields(text, points);
 
     // Stored without the limits of SetRanges, except that the range must stay
     // below the boiling point at the pressure (LimitToHighestDryBulb, below);
     // the main window fits the view later.
     ReadUserString("Graph", text, "0.0  50.0  0.0  35.0", ValueSize);
     float* const ranges[] = {&TempMin, &TempMax, &HumidMin, &HumidMax};
-    ReadFields(text, ranges, 4);
+    ReadFields(text, ranges);
 
     ReadUserString("Snap", text, "0.1  0.1  1", ValueSize);
     float* const steps[] = {&SnapX, &SnapY};
     const char* rest = text;
     int width = 0;
-    if (ReadFields(text, steps, 2, &rest) == 2 && ReadInt(rest, width))
+    if (ReadFields(text, steps, &rest) == 2 && ReadInt(rest, width))
         LineWidth = std::clamp(width, ThinnestLine, ThickestLine);
 
     ReadUserString("Pressure", text, "101.365", ValueSize);

@@ -261,7 +261,3 @@ extern constinit PsychChartClass Chart;
 // releases the frequency grid and returns all three to their start-up state
 // (tests start from it).
 void InitChartUnit();
-// The chart unit's exit: what the chart's destructor does (release the
-// frequency grid). Chart's storage is static, so nothing else is freed; the
-// destructor that runs at exit then finds nothing left to release.
-void ExitChartUnit();

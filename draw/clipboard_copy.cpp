@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 
 #include "draw/draw2d.h"
 #include "platform/clipboard.h"
@@ -40,10 +39,7 @@ int Draw2DClass::CopyToClipboard(const TForm* owner, const char* title, int mode
         return 2;
     }
 
-    if (!MetafileCanvas) {
-        MetafileCanvas = new (std::nothrow) TCanvas();
-        if (!MetafileCanvas) return Failure("ERROR: Clipboard copy failed.", title);
-    }
+    if (!MetafileCanvas) MetafileCanvas = new TCanvas();
     TCanvas* const screenCanvas = Canvas;
     TImage* const screenImage = Image;
     const int screenWidth = Width;

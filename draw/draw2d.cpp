@@ -13,10 +13,6 @@
 constinit Draw2DClass Draw2D;
 static_assert(std::is_trivially_destructible_v<Draw2DClass>);
 
-Draw2DClass& InitDraw2D() {
-    return Draw2D;
-}
-
 namespace {
 float gTextWidthOverride = 0.0f;
 float gTextHeightOverride = 0.0f;

@@ -101,7 +101,8 @@ using RedrawFunction = void (*)(Draw2DClass& surface, int what);
 //
 // Redraw is bound by the application: it stores its picture function in
 // RedrawHandler, and Redraw calls it for the surface. Without a handler Redraw
-// draws nothing. A subclass (a test's, for instance) may override Redraw instead.
+// draws nothing. The operations below are virtual as the surface's table of
+// operations has them; nothing overrides them, the handler is the one binding.
 //
 // The constructor is constexpr so that the global Draw2D is initialised
 // before any other global of the program, whatever the link order.
@@ -180,11 +181,6 @@ class Draw2DClass : public DrawingClass {
 
 // The chart's drawing surface, constant-initialised with the defaults above.
 extern Draw2DClass Draw2D;
-
-// The first of the program's start-up initialisers: Draw2D holds its defaults
-// before any dynamic initialisation runs, so this only names that step; it
-// may be called any number of times and returns the surface.
-Draw2DClass& InitDraw2D();
 
 // The metafile's frame for a picture of width x height pixels, in
 // hundredths of a millimetre from the display's size in millimetres and

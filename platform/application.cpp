@@ -1,9 +1,9 @@
 #include "platform/application.h"
 
-#include <QFont>
 #include <clocale>
 #include <exception>
 
+#include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -11,8 +11,7 @@ HygrodeskApplication::HygrodeskApplication(int& argc, char** argv) : QApplicatio
     // Qt sets the C library's locale from the environment; numbers in files
     // and settings must always be written and read with ".".
     std::setlocale(LC_NUMERIC, "C");
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    InstallFontSubstitutions();
 }
 
 bool HygrodeskApplication::notify(QObject* receiver, QEvent* event) {

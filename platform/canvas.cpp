@@ -35,26 +35,33 @@ QColor ToQColor(TColor c) {
 
 // Desktop font names the program asks for, mapped onto metric-compatible
 // fonts that a Debian desktop has.
+const struct {
+    const char* from; // lower case
+    const char* to;
+} FontSubstitutes[] = {
+    {"arial", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"tahoma", "Liberation Sans"},
+    {"times new roman", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+};
+
 QString FamilyFor(const std::string& name) {
-    static const struct {
-        const char* from;
-        const char* to;
-    } map[] = {
-        {"arial", "Liberation Sans"},
-        {"ms sans serif", "Liberation Sans"},
-        {"microsoft sans serif", "Liberation Sans"},
-        {"helvetica", "Liberation Sans"},
-        {"tahoma", "Liberation Sans"},
-        {"times new roman", "Liberation Serif"},
-        {"courier new", "Liberation Mono"},
-    };
     const QString lower = QString::fromLatin1(name.c_str()).toLower();
-    for (const auto& m : map)
+    for (const auto& m : FontSubstitutes)
         if (lower == QLatin1String(m.from)) return QString::fromLatin1(m.to);
     return QString::fromLatin1(name.c_str());
 }
 
 } // namespace
+
+void InstallFontSubstitutions() {
+    // Qt looks substitutions up by the lower-case family name.
+    for (const auto& m : FontSubstitutes)
+        QFont::insertSubstitution(QString::fromLatin1(m.from), QString::fromLatin1(m.to));
+}
 
 struct TCanvas::Impl {
     QImage* image = nullptr;
@@ -189,9 +196,6 @@ bool TCanvas::HasTarget() const {
 }
 bool TCanvas::IsRaster() const {
     return d->image != nullptr;
-}
-QImage* TCanvas::RasterImage() const {
-    return d->image;
 }
 void TCanvas::Flush() {
     d->End();
@@ -421,33 +425,6 @@ void TCanvas::FillRect(const TRect& r) {
 void TCanvas::InvertRect(const TRect& r) {
     if (!d->image) return; // a vector picture has no pixels to invert
     Changed(raster::Fill(d->Surface(), r, raster::InvertOp()));
-}
-
-void TCanvas::Polygon(const TPoint* points, int count) {
-    if (!points || count < 2 || !HasTarget()) return;
-    QPainter* p = d->Painter();
-    if (!p) return;
-    QPolygon poly;
-    TRect box;
-    const int margin = Pen.Style == psClear ? 1 : std::max(1, Pen.Width) + 1;
-    for (int i = 0; i < count; ++i) {
-        poly << QPoint(points[i].x, points[i].y);
-        box = raster::Union(box, BoundsOf({points[i]}, margin));
-    }
-    Changed(box);
-    p->setRenderHint(QPainter::Antialiasing, !d->image);
-    if (d->image) d->SetComposition(p);
-    if (Pen.Style == psClear) {
-        p->setPen(Qt::NoPen);
-    } else {
-        QPen pen(ToQColor(Pen.Color));
-        pen.setWidth(std::max(1, Pen.Width));
-        if (Pen.Style == psDot) pen.setStyle(Qt::DotLine);
-        p->setPen(pen);
-    }
-    p->setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
-    p->drawPolygon(poly);
-    d->pos = points[count - 1];
 }
 
 int TCanvas::TextWidth(const char* text) const {

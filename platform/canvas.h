@@ -74,6 +74,10 @@ struct TFont {
     TColor Color = clBlack;
 };
 
+// Widgets that ask for one of the desktop font names a TFont may hold get the
+// installed font the canvas draws that name in.
+void InstallFontSubstitutions();
+
 // A drawing target with the device-context behaviour the program relies on:
 // raster operations (copy and XOR), background mode and colour, text
 // alignment, a current position, and lines that leave out their end pixel.
@@ -97,7 +101,6 @@ class TCanvas {
     void SetTarget(QPaintDevice* device);
     bool HasTarget() const;
     bool IsRaster() const;
-    QImage* RasterImage() const; // the raster target, or nullptr
 
     // Ends any painting in progress; called before the target is shown,
     // copied, resized or detached. What was changed before it counts as
@@ -122,7 +125,6 @@ class TCanvas {
     virtual void TextOut(int x, int y, const char* text); // Windows-1252
     virtual void FillRect(const TRect& r);                // brush, honours XOR
     virtual void InvertRect(const TRect& r);
-    virtual void Polygon(const TPoint* points, int count); // pen outline, brush fill
 
     int TextWidth(const char* text) const;
     int TextHeight(const char* text) const;

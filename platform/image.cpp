@@ -14,15 +14,13 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/keys.h"
 #include "platform/raster.h"
 
 namespace {
 
 int ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
-    int s = 0;
-    if (mods & Qt::ShiftModifier) s |= ssShift;
-    if (mods & Qt::ControlModifier) s |= ssCtrl;
-    if (mods & Qt::AltModifier) s |= ssAlt;
+    int s = ShiftStateFromQt(mods.toInt());
     if (buttons & Qt::LeftButton) s |= ssLeft;
     if (buttons & Qt::RightButton) s |= ssRight;
     if (buttons & Qt::MiddleButton) s |= ssMiddle;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_dialog.h"
 #include "platform/keys.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -296,7 +297,8 @@ int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterInd
     for (size_t i = 0; i < length; ++i)
         if (list[i] == separator) list[i] = '\0';
 
-    FileDialogRequest request;
+    TFileDialog dialog;
+    FileDialogRequest& request = dialog.Options;
     // The list is description, pattern, description, pattern ... and ends at
     // the first empty text; a description without its pattern is dropped.
     for (size_t i = 0; i < length && list[i];) {
@@ -311,7 +313,7 @@ int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterInd
     char directory[FileBufferSize];
     CopyText(directory, sizeof directory, fileBuffer);
     request.InitialDirectory = DirectoryPart(directory);
-    request.InitialName = FileNamePart(fileBuffer);
+    dialog.FileName = FileNamePart(fileBuffer);
     request.FilterIndex = filterIndex < 1 ? 1 : filterIndex;
     request.Title = title ? title : "";
     if (mode == 0) {
@@ -323,16 +325,14 @@ int ShowFileDialog(char* fileBuffer, int mode, const char* filter, int filterInd
         request.PromptOverwrite = true;
     }
 
-    FileDialogResult result;
     // A chosen path that does not fit the buffer would name another file if
     // cut, so it counts as a failed dialog.
-    if (!FileDialogs().Run(request, result) || result.Path.empty() ||
-        result.Path.size() >= static_cast<size_t>(FileBufferSize)) {
+    if (!dialog.Execute() || dialog.FileName.size() >= static_cast<size_t>(FileBufferSize)) {
         fileBuffer[0] = '\0';
         return 0;
     }
-    std::memcpy(fileBuffer, result.Path.c_str(), result.Path.size() + 1);
-    return result.FilterIndex < 1 ? 1 : result.FilterIndex;
+    std::memcpy(fileBuffer, dialog.FileName.c_str(), dialog.FileName.size() + 1);
+    return request.FilterIndex;
 }
 
 int LaunchApplication(const char* programName, const char* argument) {

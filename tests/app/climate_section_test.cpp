@@ -346,8 +346,20 @@ TEST_F(ClimateSectionTest, LoadingAsksForAWeatherFileOfEitherSpelling) {
     ASSERT_EQ(r.Filters.size(), 1u);
     EXPECT_EQ(r.Filters[0].Description, "Hourly Weather Data (*.WEA)");
     EXPECT_EQ(r.Filters[0].Patterns, "*.wea *.WEA");
+    EXPECT_EQ(r.InitialName, "");
     EXPECT_EQ(Chart.FreqRows, 0);
     EXPECT_TRUE(messages_.Calls.empty());
+
+    // Once a file was chosen, the dialog starts in its folder, again
+    // proposing no name.
+    WeatherFileMaker maker;
+    const std::string path = Write(maker);
+    Load(path);
+    dialogs_.Answers.push_back({"", 1});
+    Click(form_->ButtonClimateLoad);
+    ASSERT_EQ(dialogs_.Requests.size(), 3u);
+    EXPECT_EQ(dialogs_.Requests[2].InitialDirectory, path.substr(0, path.rfind('/')));
+    EXPECT_EQ(dialogs_.Requests[2].InitialName, "");
 }
 
 struct LoadCase {

@@ -731,7 +731,8 @@ TEST_F(MainFormTest, ARowClickShowsItsOverlayUntilTheTimerRestoresTheSavedOne) {
     EXPECT_EQ(f.SavedHighlight, 3);
     EXPECT_TRUE(f.TimerHilite->isActive());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!f.TimerHilite->isActive(), 3000);
+    FireOverlayTimer();
+    EXPECT_FALSE(f.TimerHilite->isActive());
     EXPECT_EQ(Chart.HighlightRequest, 3);
     EXPECT_EQ(Chart.GetHighlight(), 3);
     EXPECT_EQ(Redraws(), 3);

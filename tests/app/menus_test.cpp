@@ -152,16 +152,29 @@ TEST_F(CommandTest, RightClickOpensItsMenuAtThePointer) {
 // the relative cursor keeps its own check. The checks show the overlay on
 // the chart: also one shown for a moment from the data grid, and none once
 // the overlay shown was chosen again and went off.
+//
+// Each choice draws the whole chart once. Before that the chart draws itself
+// at once when the choice leaves a diagram (overlays 8 to 13), switches the
+// line family shown or switches the overlay off.
 TEST_F(CommandTest, OverlayItemsFormOneRadioGroupThatShowsTheOverlayDrawn) {
     TMainForm& f = CreateShown();
     Choose(f.HighlightMenu, f.MenuItemRelative1);
-    const std::vector<QAction*> choices = {f.MenuItemDBT, f.MenuItemMixing, f.MenuItemCooling,
-                                           f.MenuItemWBT};
-    for (QAction* choice : choices) {
+    const struct {
+        QAction* Choice;
+        int Redraws;
+    } steps[] = {
+        {f.MenuItemDBT, 1},      // from no overlay
+        {f.MenuItemEnthalpy, 2}, // enthalpy lines in place of wet-bulb lines
+        {f.MenuItemMixing, 1},   // from a family of lines to a diagram
+        {f.MenuItemCooling, 2},  // from one diagram to another
+        {f.MenuItemWBT, 2},      // from a diagram, wet-bulb lines back
+    };
+    for (const auto& step : steps) {
+        QAction* choice = step.Choice;
         SCOPED_TRACE(choice->objectName().toStdString());
         CountRedraws();
         Choose(f.HighlightMenu, choice);
-        EXPECT_GE(Redraws(), 1);
+        EXPECT_EQ(Redraws(), step.Redraws);
         EXPECT_EQ(Chart.GetHighlight(), TagOf(choice));
         for (QAction* item : f.HighlightGroup->actions())
             EXPECT_EQ(item->isChecked(), item == choice) << item->objectName().toStdString();
@@ -183,7 +196,9 @@ TEST_F(CommandTest, OverlayItemsFormOneRadioGroupThatShowsTheOverlayDrawn) {
     f.HighlightMenu->close();
 
     // The checked overlay chosen again goes off, and so does its check.
+    CountRedraws();
     Choose(f.HighlightMenu, f.MenuItemWBT);
+    EXPECT_EQ(Redraws(), 2);
     EXPECT_EQ(Chart.GetHighlight(), 0);
     for (QAction* item : f.HighlightGroup->actions())
         EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();

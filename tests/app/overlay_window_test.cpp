@@ -38,8 +38,6 @@ class OverlayWindow : public WindowTest {
         ASSERT_TRUE(Show());
         CountRedraws();
     }
-
-    void WaitForTheTimer() { QTRY_VERIFY_WITH_TIMEOUT(!form_->TimerHilite->isActive(), 3000); }
 };
 
 TEST_F(OverlayWindow, ARowClickShowsItsOverlayFor750MsThenTheChartAsBefore) {
@@ -50,7 +48,8 @@ TEST_F(OverlayWindow, ARowClickShowsItsOverlayFor750MsThenTheChartAsBefore) {
     EXPECT_GT(YellowPixels(Bitmap()), 200);
     EXPECT_EQ(f.StatusText(), HighlightTexts[9]);
 
-    WaitForTheTimer();
+    FireOverlayTimer();
+    EXPECT_FALSE(form_->TimerHilite->isActive());
     EXPECT_EQ(Chart.GetHighlight(), 0);
     EXPECT_EQ(YellowPixels(Bitmap()), 0);
     EXPECT_EQ(f.StatusText(), "");
@@ -69,7 +68,8 @@ TEST_F(OverlayWindow, TheRowOfTheOverlayShownSwitchesItOffUntilTheTimerBringsItB
     EXPECT_EQ(YellowPixels(Bitmap()), 0);
     EXPECT_EQ(f.StatusText(), "");
 
-    WaitForTheTimer();
+    FireOverlayTimer();
+    EXPECT_FALSE(form_->TimerHilite->isActive());
     EXPECT_EQ(Chart.GetHighlight(), 3);
     EXPECT_EQ(YellowPixels(Bitmap()), shown);
     EXPECT_EQ(f.StatusText(), HighlightTexts[3]);
@@ -105,8 +105,7 @@ TEST_F(OverlayWindow, QuickRowChangesEndOnTheChartAsBeforeTheFirst) {
         QTest::keyClick(f.DisplayGrid, Qt::Key_Down);
         QTest::keyClick(f.DisplayGrid, Qt::Key_Down);
         ASSERT_EQ(f.DisplayGrid->Row(), 3);
-        ASSERT_TRUE(f.TimerHilite->isActive());
-        QMetaObject::invokeMethod(f.TimerHilite, "timeout");
+        FireOverlayTimer();
 
         EXPECT_FALSE(f.TimerHilite->isActive());
         EXPECT_EQ(Chart.GetHighlight(), c.Before);
@@ -126,7 +125,8 @@ TEST_F(OverlayWindow, TheEnthalpyRowLeavesEnthalpyLinesBehind) {
     ClickRow(5);
     EXPECT_EQ(Chart.GetHighlight(), 7);
     EXPECT_EQ(Chart.ShowEnthalpy, 1);
-    WaitForTheTimer();
+    FireOverlayTimer();
+    EXPECT_FALSE(form_->TimerHilite->isActive());
     EXPECT_EQ(Chart.GetHighlight(), 0);
     EXPECT_EQ(Chart.ShowEnthalpy, 1);
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,12 @@ class WindowTest : public ::testing::Test {
 
     QWidget* Image() const { return form_->GraphCanvas->Widget(); }
     QImage Bitmap() const { return form_->GraphCanvas->Bitmap()->copy(); }
+    // The data grid's overlay timer, which must be running, reaching its
+    // 750 ms: it fires now rather than being waited for.
+    void FireOverlayTimer() {
+        ASSERT_TRUE(form_->TimerHilite->isActive());
+        QMetaObject::invokeMethod(form_->TimerHilite, "timeout");
+    }
     // A click on a row's value in the data grid, as a user makes it.
     void ClickRow(int row) {
         StringGrid* grid = form_->DisplayGrid;

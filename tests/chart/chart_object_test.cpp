@@ -60,19 +60,6 @@ TEST(ChartUnit, InitRebuildsBothStatesAndTheChartAndReleasesTheGrid) {
     EXPECT_FLOAT_EQ(Chart.ArrowPoint.y, 7.34f);
 }
 
-TEST(ChartUnit, ExitReleasesTheGridOnly) {
-    InitChartUnit();
-    Chart.FreqRows = 4;
-    Chart.FreqGrid.assign(4 * PsychChartClass::FreqColumns, 0.0f);
-    ExitChartUnit();
-    EXPECT_TRUE(Chart.FreqGrid.empty());
-    EXPECT_EQ(Chart.FreqGrid.capacity(), 0u); // freed, not only emptied
-    EXPECT_EQ(Chart.FreqRows, 4);
-    ExitChartUnit(); // nothing left to release
-    EXPECT_TRUE(Chart.FreqGrid.empty());
-    InitChartUnit();
-}
-
 // The window hands every analysis' grid to the chart: it replaces the one
 // before, and a span that got no grid leaves the chart without one.
 TEST(ChartUnit, TheGridOfAnAnalysisReplacesTheChartsOne) {

@@ -46,9 +46,7 @@ TEST(FlagWord, ChangeSetsAndClearsOneFlag) {
 }
 
 TEST(Draw2D, GlobalHoldsItsDefaultsFromTheStart) {
-    Draw2DClass& s = InitDraw2D();
-    EXPECT_EQ(&s, &Draw2D);
-    EXPECT_EQ(&InitDraw2D(), &Draw2D);
+    const Draw2DClass& s = Draw2D;
     EXPECT_EQ(s.Width, 1);
     EXPECT_EQ(s.Height, 1);
     EXPECT_EQ(s.MarginTop + s.MarginBottom + s.MarginLeft + s.MarginRight, 0.0f);

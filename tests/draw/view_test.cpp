@@ -16,8 +16,10 @@ class CountingSurface : public Draw2DClass {
         Height = 400;
         Offset = FloatPoint(20, 20);
         Scale = FloatPoint(10, 10);
+        RedrawHandler = [](Draw2DClass& surface, int) {
+            ++static_cast<CountingSurface&>(surface).redraws;
+        };
     }
-    void Redraw(int) override { ++redraws; }
 };
 
 class HeldShift {

@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -312,6 +315,32 @@ TEST(Canvas, FontsAreSizedAt96PixelsPerInch) {
     const int arial = c.TextWidth("Psychrometric chart");
     c.Font.Name = "MS Sans Serif";
     EXPECT_EQ(c.TextWidth("Psychrometric chart"), arial);
+}
+
+// A widget asking for a desktop font name gets the installed font that the
+// canvas draws that name in: the application object installs the canvas's
+// names for the whole program.
+TEST(Canvas, WidgetsGetTheFontTheCanvasDrawsADesktopNameIn) {
+    const struct {
+        const char* Name;
+        const char* Installed;
+    } rows[] = {
+        {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+    };
+    const char* text = "Psychrometric chart 25";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        QFont widgetFont(QString::fromLatin1(row.Name));
+        EXPECT_EQ(QFontInfo(widgetFont).family().toStdString(), row.Installed);
+        TCanvas c;
+        c.Font.Name = row.Name;
+        c.Font.Size = 8;
+        widgetFont.setPixelSize(11); // 8 points at 96 pixels per inch
+        EXPECT_EQ(QFontMetrics(widgetFont).horizontalAdvance(QString::fromLatin1(text)),
+                  c.TextWidth(text));
+    }
 }
 
 TEST(Canvas, HeadlessDeviceCapsAreAFullHdScreenAt96PixelsPerInch) {

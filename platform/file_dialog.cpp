@@ -1,4 +1,6 @@
-#include "app/file_dialog.h"
+#include "platform/file_dialog.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,15 +20,14 @@ void Split(const std::string& path, std::string& folder, std::string& name) {
 
 bool TFileDialog::Execute() {
     FileDialogRequest request = Options;
-    if (FileName.empty()) {
-        request.InitialDirectory = lastFolder_;
-        request.InitialName.clear();
-    } else {
-        Split(FileName, request.InitialDirectory, request.InitialName);
-    }
+    Split(FileName, request.InitialDirectory, request.InitialName);
+    if (request.InitialDirectory.empty())
+        request.InitialDirectory =
+            Options.InitialDirectory.empty() ? lastFolder_ : Options.InitialDirectory;
     FileDialogResult result;
     if (!FileDialogs().Run(request, result) || result.Path.empty()) return false;
     FileName = result.Path;
+    Options.FilterIndex = std::max(1, result.FilterIndex);
     std::string name;
     Split(FileName, lastFolder_, name);
     return true;
