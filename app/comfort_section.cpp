@@ -28,14 +28,13 @@
 
 namespace {
 
-// A number rounded to `digits` significant digits (at least 2) and written
-// with `decimals` decimals: 0.813 with 2 and 2 is "0.81", 1.234 is "1.20",
+// A number rounded to `digits` significant digits and written with
+// `decimals` decimals: 0.813 with 2 and 2 is "0.81", 1.234 is "1.20",
 // -41.7 is "-42.00". A value whose rounded digits reach left of the
 // decimals' room (100 or more for two digits) has no such form and is written
 // in exponent form with the same digits ("1.2E+02"); votes that large come
 // only from extreme inputs. A value that rounds to zero has no sign.
 void FormatNumber(char* text, int size, float value, int digits, int decimals) {
-    if (digits < 2) digits = 2;
     char rounded[32];
     std::snprintf(rounded, sizeof rounded, "%.*e", digits - 1, static_cast<double>(value));
     const double r = std::atof(rounded);
@@ -166,10 +165,11 @@ float TenthsOf(const QSlider* slider) {
 }
 
 // A slider's value in tenths as its label shows it: one decimal, then the
-// unit.
+// unit. The sliders stay below 10, so two significant digits keep every
+// tenth.
 std::string TenthsText(float value, const char* unit = "") {
     char text[32];
-    FormatNumber(text, sizeof text, value, 1, 1);
+    FormatNumber(text, sizeof text, value, 2, 1);
     return std::string(text) + unit;
 }
 

@@ -185,7 +185,7 @@ void TMainForm::HelpButtonClick() {
 
 void TMainForm::LogoButtonClick() {
     if (!AboutBox) return;
-    CentreControlOver(MainForm, AboutBox);
+    CentreControlOver(this, AboutBox);
     AboutBox->exec();
 }
 

@@ -59,7 +59,8 @@ void RedrawChart(Draw2DClass& surface, int) {
 }
 
 TMainForm::TMainForm(QWidget* owner) : QWidget(owner), DataFileName{}, PmvSearchEnabled(0) {
-    // The first drawing below reaches the window through MainForm.
+    // The program's name for its window, until the destructor. The chart
+    // reaches the window through its host, set before the first drawing.
     MainForm = this;
     RegisterPictures();
 
@@ -175,8 +176,8 @@ void TMainForm::FitImageToPanel() {
 }
 
 void TMainForm::UpdateControlBar2() {
-    // A band sizes itself to its visible parts at once, as the original
-    // auto-sized panels did, rather than at the next pass of the event loop.
+    // A band sizes itself to its visible parts at once, as an auto-sized
+    // panel does, rather than at the next pass of the event loop.
     // Each band first measures its visible parts, then the column stacks
     // the bands at those heights.
     for (QWidget* panel : {PanelHuman, PanelClimate, PanelGraph}) {

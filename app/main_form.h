@@ -42,9 +42,9 @@ class TMainForm : public QWidget, public ChartHost {
   public:
     // Builds the window and runs the start-up: settings key, stored bounds,
     // chart defaults, surface, data grid labels, comfort defaults, sections,
-    // view and the first drawing. MainForm points to the window from the
-    // constructor's first statement on, since that drawing already reaches
-    // the window through it.
+    // view and the first drawing, which reaches the window as the chart's
+    // host. MainForm points to the window from the constructor's first
+    // statement on.
     explicit TMainForm(QWidget* owner = nullptr);
     ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
@@ -307,6 +307,9 @@ class TMainForm : public QWidget, public ChartHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's controls (main_form_layout.cpp); the comfort and climate
+    // sections build theirs in comfort_section_layout.cpp and
+    // climate_section_layout.cpp.
     void BuildForm();
     void BuildToolBand(QWidget* parent);
     void BuildColumn(QWidget* parent);

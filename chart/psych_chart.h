@@ -23,9 +23,10 @@ class PsychroState;
 // makes runs at that pressure.
 //
 // All fields are public; the windows and the chart's own files read and
-// write them directly. The operations are split by concern over several
-// source files of chart/ (object and view, line families, picture, settings,
-// and the later ones).
+// write them directly. The operations are split by concern over the source
+// files of chart/, each named below beside its declarations: object and
+// view, line families, picture, settings, cursor and pointer, teaching and
+// zone overlays, comfort shading, climate displays, readout and data file.
 //
 // The frequency grid: FreqGrid holds FreqRows x 20 shares, row by row (cell
 // (r, j) is FreqGrid[r * 20 + j]), row 0 starting at TempMin, and FreqMax

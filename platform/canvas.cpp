@@ -1,27 +1,26 @@
+// Drawing on a canvas: its target, the pen position, lines, texts and
+// fills through the raster operations, pixel exact on a bitmap. The fonts
+// and the device capabilities have files of their own.
+
 #include "platform/canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
-#include <unordered_map>
 
+#include "platform/canvas_font.h"
 #include "platform/raster.h"
 #include "platform/text.h"
 #include "platform/wide_line.h"
 
 namespace {
-
-int gCapsOverride[4] = {0, 0, 0, 0}; // HORZSIZE, VERTSIZE, HORZRES, VERTRES
 
 QRgb ToQRgb(TColor c) {
     // Only system colours need the palette; every other colour is its bytes.
@@ -33,35 +32,7 @@ QColor ToQColor(TColor c) {
     return QColor(ToQRgb(c));
 }
 
-// Desktop font names the program asks for, mapped onto metric-compatible
-// fonts that a Debian desktop has.
-const struct {
-    const char* from; // lower case
-    const char* to;
-} FontSubstitutes[] = {
-    {"arial", "Liberation Sans"},
-    {"ms sans serif", "Liberation Sans"},
-    {"microsoft sans serif", "Liberation Sans"},
-    {"helvetica", "Liberation Sans"},
-    {"tahoma", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"courier new", "Liberation Mono"},
-};
-
-QString FamilyFor(const std::string& name) {
-    const QString lower = QString::fromLatin1(name.c_str()).toLower();
-    for (const auto& m : FontSubstitutes)
-        if (lower == QLatin1String(m.from)) return QString::fromLatin1(m.to);
-    return QString::fromLatin1(name.c_str());
-}
-
 } // namespace
-
-void InstallFontSubstitutions() {
-    // Qt looks substitutions up by the lower-case family name.
-    for (const auto& m : FontSubstitutes)
-        QFont::insertSubstitution(QString::fromLatin1(m.from), QString::fromLatin1(m.to));
-}
 
 struct TCanvas::Impl {
     QImage* image = nullptr;
@@ -76,24 +47,7 @@ struct TCanvas::Impl {
     int dashPhase = 0; // pattern position of the current point, modulo raster::PhaseCycle
     TRect reported;    // changed since the last Flush and reported through OnChange
     std::unique_ptr<WideLineStroker> wide;
-
-    // Font cache, rebuilt when the Font field changes.
-    TFont cachedFor;
-    bool fontValid = false;
-    QFont font;
-    std::unique_ptr<QFontMetrics> metrics;
-    // Advances of texts in that font: the chart measures each label before
-    // it draws it, and shaping a text is the dearest part of either.
-    std::unordered_map<std::string, int> advances;
-
-    int AdvanceOf(const char* text) {
-        auto it = advances.find(text);
-        if (it != advances.end()) return it->second;
-        if (advances.size() >= 1024) advances.clear();
-        const int w = metrics->horizontalAdvance(FromWin1252(text));
-        advances.emplace(text, w);
-        return w;
-    }
+    CanvasFont font; // the Font field's, with its measures
 
     QPaintDevice* Target() const { return image ? static_cast<QPaintDevice*>(image) : device; }
 
@@ -115,23 +69,6 @@ struct TCanvas::Impl {
             painter->end();
             painter.reset();
         }
-    }
-
-    const QFont& FontFor(const TFont& f) {
-        if (!fontValid || f.Name != cachedFor.Name || f.Size != cachedFor.Size ||
-            f.Bold != cachedFor.Bold || f.Italic != cachedFor.Italic) {
-            font = QFont(FamilyFor(f.Name));
-            // Points at 96 pixels per inch, rounded as the desktop rounds them,
-            // so that layouts measure the same on every screen.
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.Size * 96.0 / 72.0))));
-            font.setBold(f.Bold);
-            font.setItalic(f.Italic);
-            metrics = std::make_unique<QFontMetrics>(font);
-            advances.clear();
-            cachedFor = f;
-            fontValid = true;
-        }
-        return font;
     }
 
     raster::Surface Surface() const {
@@ -354,10 +291,10 @@ void TCanvas::Lines(const TPoint* ends, int count) {
 
 void TCanvas::TextOut(int x, int y, const char* text) {
     if (!text || !*text || !HasTarget()) return;
-    QFont f = d->FontFor(Font);
-    const QFontMetrics& m = *d->metrics;
+    QFont f = d->font.FontFor(Font);
+    const QFontMetrics& m = *d->font.metrics;
     const QString s = FromWin1252(text);
-    const long long w = d->AdvanceOf(text);
+    const long long w = d->font.AdvanceOf(text);
     const long long h = m.height();
 
     long long left = x;
@@ -428,14 +365,14 @@ void TCanvas::InvertRect(const TRect& r) {
 }
 
 int TCanvas::TextWidth(const char* text) const {
-    d->FontFor(Font);
-    return d->AdvanceOf(text ? text : "");
+    d->font.FontFor(Font);
+    return d->font.AdvanceOf(text ? text : "");
 }
 
 int TCanvas::TextHeight(const char* text) const {
     (void)text; // the desktop measures the font, not the particular text
-    d->FontFor(Font);
-    return d->metrics->height();
+    d->font.FontFor(Font);
+    return d->font.metrics->height();
 }
 
 int TCanvas::SetROP2(int rop) {
@@ -461,45 +398,6 @@ int TCanvas::SetTextAlign(int flags) {
 }
 int TCanvas::GetTextAlign() const {
     return d->textAlign;
-}
-
-void TCanvas::OverrideDeviceCaps(int horzSizeMm, int vertSizeMm, int horzRes, int vertRes) {
-    gCapsOverride[0] = horzSizeMm;
-    gCapsOverride[1] = vertSizeMm;
-    gCapsOverride[2] = horzRes;
-    gCapsOverride[3] = vertRes;
-}
-
-int TCanvas::GetDeviceCaps(int index) const {
-    int slot = -1;
-    switch (index) {
-    case HORZSIZE:
-        slot = 0;
-        break;
-    case VERTSIZE:
-        slot = 1;
-        break;
-    case HORZRES:
-        slot = 2;
-        break;
-    case VERTRES:
-        slot = 3;
-        break;
-    default:
-        return 0;
-    }
-    if (gCapsOverride[2] > 0) return gCapsOverride[slot];
-    // Without a real screen, a 1920 x 1080 display at 96 pixels per inch.
-    int caps[4] = {508, 286, 1920, 1080};
-    const QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    if (s && QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        s->physicalSize().width() > 0 && s->physicalSize().height() > 0) {
-        caps[0] = static_cast<int>(s->physicalSize().width());
-        caps[1] = static_cast<int>(s->physicalSize().height());
-        caps[2] = s->geometry().width();
-        caps[3] = s->geometry().height();
-    }
-    return caps[slot];
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
