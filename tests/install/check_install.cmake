@@ -25,16 +25,22 @@ foreach(file
   endif()
 endforeach()
 
+# Where the desktop's own checker is installed, every entry written must
+# pass it; without it the checks below still run.
 find_program(VALIDATE desktop-file-validate)
-if(VALIDATE)
-  execute_process(COMMAND ${VALIDATE} "${PREFIX}/share/applications/hygrodesk.desktop"
-                  RESULT_VARIABLE valid OUTPUT_VARIABLE said ERROR_VARIABLE said)
-  if(NOT valid EQUAL 0)
-    string(APPEND failures "desktop-file-validate: ${said}\n")
+function(validate_entry entry label)
+  if(VALIDATE)
+    execute_process(COMMAND ${VALIDATE} "${entry}"
+                    RESULT_VARIABLE valid OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT valid EQUAL 0)
+      string(APPEND failures "desktop-file-validate${label}: ${said}\n")
+      set(failures "${failures}" PARENT_SCOPE)
+    endif()
   endif()
-endif()
+endfunction()
+validate_entry("${PREFIX}/share/applications/hygrodesk.desktop" "")
 
-# The menu entry starts the program by name and shows its icon.
+# The menu entry is an application entry that shows the program's icon.
 file(STRINGS "${PREFIX}/share/applications/hygrodesk.desktop" entry)
 foreach(line "Type=Application" "Icon=hygrodesk" "Terminal=false")
   if(NOT line IN_LIST entry)
@@ -80,14 +86,8 @@ while(cases)
   if(NOT lines STREQUAL expected)
     string(APPEND failures "install into \"${name}\": ${lines}, expected ${expected}\n")
   endif()
-  if(VALIDATE)
-    execute_process(COMMAND ${VALIDATE} "${installed}"
-                    RESULT_VARIABLE valid OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    if(NOT valid EQUAL 0)
-      string(APPEND failures "desktop-file-validate (\"${name}\"): ${said}\n")
-    endif()
-  endif()
-  # A staged install wrote only below the stage, never to the prefix itself.
+  validate_entry("${installed}" " (\"${name}\")")
+  # A staged install wrote below the stage only, so the stage is what goes.
   if(stage)
     file(REMOVE_RECURSE "${stage}")
   else()
